@@ -1,0 +1,81 @@
+#pragma once
+// Fakes of the platform seam for tests: a hand-driven clock, scripted random draws and
+// dialog answers, and records of every sound and message.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "shell/platform.h"
+
+namespace platform {
+
+class FakeClock : public Clock {
+public:
+    DateTime date{2002, 1, 18, 14, 3, 7};
+    double seconds = 1000.0;
+    DateTime now() const override { return date; }
+    double monotonic() const override { return seconds; }
+    void advance(double s) { seconds += s; }
+};
+
+class FakeRandom : public Random {
+public:
+    std::deque<double> draws;  // answered in order; then `fallback`
+    double fallback = 0.0;
+    int reseeds = 0;
+    int drawn = 0;
+    double next() override;
+    void reseed() override { ++reseeds; }
+};
+
+class FakeSound : public Sound {
+public:
+    std::vector<std::string> played;  // file names only, as asked for
+    int stops = 0;
+    void Play_Sound(const std::string& path) override;
+    void Stop_Sound() override { ++stops; }
+    std::string last() const { return played.empty() ? std::string() : played.back(); }
+};
+
+class FakeDialogs : public Dialogs {
+public:
+    struct Shown {
+        std::string text, title;
+        Icon icon;
+    };
+    struct Asked {
+        std::string prompt, title, defaultAnswer;
+    };
+    std::vector<Shown> messages;
+    std::vector<Asked> inputs;
+    std::deque<std::string> answers;  // scripted answers; an empty queue answers "" (cancel)
+    void message(const std::string& text, const std::string& title, Icon icon) override {
+        messages.push_back({text, title, icon});
+    }
+    std::string input(const std::string& prompt, const std::string& title,
+                      const std::string& defaultAnswer) override;
+    std::string lastMessage() const { return messages.empty() ? std::string() : messages.back().text; }
+};
+
+class FakeFolder : public Folder {
+public:
+    std::string folder;
+    explicit FakeFolder(std::string f = ".") : folder(std::move(f)) {}
+    std::string path() const override { return folder; }
+};
+
+// Installs all five fakes at once for a test's scope.
+struct Fakes {
+    FakeClock clock;
+    FakeRandom random;
+    FakeSound sound;
+    FakeDialogs dialogs;
+    FakeFolder folder;
+    Use<Clock> useClock{clock};
+    Use<Random> useRandom{random};
+    Use<Sound> useSound{sound};
+    Use<Dialogs> useDialogs{dialogs};
+    Use<Folder> useFolder{folder};
+};
+
+}  // namespace platform

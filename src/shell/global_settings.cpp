@@ -1,0 +1,7 @@
+#include "shell/global_settings.h"
+
+static GlobalSettings theSettings;
+
+GlobalSettings& settings() { return theSettings; }
+
+void resetSettings() { theSettings = GlobalSettings{}; }

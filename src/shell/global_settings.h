@@ -1,0 +1,89 @@
+#pragma once
+// The one process-wide record through which the windows pass values to each other.
+// Flags hold -1 for true and 0 for false. Arrays keep the program's own index bounds:
+// the trial arrays run 0..Nr_of_Trials, the problem tables 1..count (entry 0 unused).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "experiment/field_value.h"
+
+struct GlobalSettings {
+    // Run options
+    std::string Running_mode;
+    std::string TowerType;
+    std::string nr_discs;
+    std::string Disc_Type_Suffix;
+    int16_t Different_Interfaces = 0;
+    int16_t Sounds_On = 0;
+    int16_t Menu_Loads = 0;
+
+    // Experiment identity and phase
+    FieldValue Subject_ID;
+    int16_t Group = 0;
+    int16_t Group_Device = 0;
+    int16_t Group_Instruction = 0;
+    int16_t Nr_of_Trials = 0;
+    int16_t Current_Trial = 0;
+    int16_t Practice_Over = 0;
+
+    // Subject answers
+    int16_t Sex = 0;
+    int16_t Age = 0;
+    std::string Occupation;
+    std::string Field;
+    int16_t Year = 0;
+
+    // Tower sequences
+    std::array<std::string, 7> Tower_Permutations;
+    std::vector<int16_t> Source_Sequence;
+    std::vector<int16_t> Target_Sequence;
+    std::vector<int16_t> Help_Sequence;
+    std::string Source_Target_Mode;
+
+    // Folders and files
+    std::string Input_Folder;
+    std::string Output_Folder;
+    std::string Macro_File;
+    std::string Micro_File;
+    std::string States_File;
+    std::string Moves_File;
+    std::string Input_file;
+
+    // Trial summaries
+    std::vector<FieldValue> Total_Moves;
+    std::vector<FieldValue> p_Moves;
+    std::vector<int16_t> e_Moves;
+    std::vector<FieldValue> Total_Time;
+    std::vector<FieldValue> p_Time;
+    std::vector<float> e_Time;
+
+    // London/Veldmoor problems and goals
+    FieldValue Problem_Count;
+    std::vector<int16_t> Problem_Nr;
+    std::vector<int16_t> Problem_Discs;
+    std::vector<int16_t> Problem_Minimum;
+    std::vector<std::string> Problem_Type;
+    std::vector<std::string> Problem_Heights;
+    std::vector<std::string> Problem_Start;
+    std::vector<std::string> Problem_Goal;
+    std::vector<std::string> Problem_Note;
+    int16_t Problem_Index = 0;
+    std::array<int16_t, 4> Pole_Height{};  // towers 1..3; entry 0 unused
+    std::string Goal_State;
+    int16_t Goal_Display = 0;
+    int16_t Random_Goal = 0;
+
+    // Twin hand-over
+    std::string Twin_State;
+    std::string Twin_Move_Count;
+    FieldValue Source_Tower;
+    FieldValue Target_Tower;
+    int16_t Help_Tower = 0;
+};
+
+// The one instance every window reads and writes.
+GlobalSettings& settings();
+// Back to the values of a fresh process (tests start from here).
+void resetSettings();

@@ -1,0 +1,90 @@
+#pragma once
+// The platform seam: everything outside the program's control. Each service has one
+// process-wide current instance (the real one by default); a test installs a fake for
+// its own scope with Use<...>.
+#include <string>
+
+namespace platform {
+
+struct DateTime {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    bool operator==(const DateTime&) const = default;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual DateTime now() const = 0;      // local date and time
+    virtual double monotonic() const = 0;  // seconds, with fraction; only differences mean anything
+};
+
+class Random {
+public:
+    virtual ~Random() = default;
+    virtual double next() = 0;  // uniform in [0, 1)
+    virtual void reseed() = 0;  // new seed from the clock
+};
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    virtual void Play_Sound(const std::string& path) = 0;
+    virtual void Stop_Sound() = 0;
+};
+
+enum class Icon { None, Information };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // An empty title shows the program title.
+    virtual void message(const std::string& text, const std::string& title = "", Icon icon = Icon::None) = 0;
+    // A cancelled box answers an empty text.
+    virtual std::string input(const std::string& prompt, const std::string& title = "",
+                              const std::string& defaultAnswer = "") = 0;
+};
+
+class Folder {
+public:
+    virtual ~Folder() = default;
+    virtual std::string path() const = 0;  // the program folder, without a trailing '/'
+};
+
+Clock& clock();
+Random& random();
+Sound& sound();
+Dialogs& dialogs();
+Folder& folder();
+
+void install(Clock*);
+void install(Random*);
+void install(Sound*);
+void install(Dialogs*);
+void install(Folder*);
+Clock* installed(Clock*);
+Random* installed(Random*);
+Sound* installed(Sound*);
+Dialogs* installed(Dialogs*);
+Folder* installed(Folder*);
+
+// Installs a service for the lifetime of this object, then restores the one before.
+template <class Service>
+class Use {
+public:
+    explicit Use(Service& s) : previous_(installed(static_cast<Service*>(nullptr))) { install(&s); }
+    ~Use() { install(previous_); }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+
+private:
+    Service* previous_;
+};
+
+inline const char* ProgramTitle = "Quarnel";
+
+// Program folder joined with a relative piece written with '/' ("media/sounds/clack.wav").
+std::string programPath(const std::string& relative);
+// Stop the current sound, then play a file of media/sounds/.
+void playMediaSound(const std::string& fileName);
+
+}  // namespace platform
