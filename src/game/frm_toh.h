@@ -1,0 +1,66 @@
+#pragma once
+// The Hanoi window: builds its controls and menu from its tables, forwards every input
+// to its game and shows what the game holds.
+#include <QHash>
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+
+#include "game/hanoi_game.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+
+class PuzzleArea;
+
+class frm_ToH : public QMainWindow, public GameHost {
+    Q_OBJECT
+public:
+    explicit frm_ToH(QWidget* parent = nullptr);
+    ~frm_ToH() override;
+
+    HanoiGame& game() { return game_; }
+    // Reads a state text into the position and redraws (used by the twin window).
+    void Restore_State(const std::string& text);
+    // Copies what the game holds onto the widgets.
+    void sync();
+    void repaintNow() override;
+
+    QAction* action(const QString& name) const { return actions_.value(name); }
+
+    // Window commands
+    void mMouseOnly_Click();
+    void mMouseAndSyntax_Click();
+    void mViewAll_Click();
+    void mToggleBackground_Click();
+    void cmdEnableObjects_Click();
+    void cmdDisableObjects_Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void Form_Load();
+    void buildRegions();
+    void buildPuzzleArea();
+    void buildMenu();
+    void applyMenuVisibility();
+    void setOuterSize(int outerWidthTwips, int outerHeightTwips);
+    // Runs a game command, then shows its outcome.
+    template <class F>
+    void run(F&& f) {
+        f();
+        sync();
+    }
+
+    HanoiGame game_;
+    QWidget* central_ = nullptr;
+    PuzzleArea* puzzle_ = nullptr;
+    QHash<QString, QWidget*> widgets_;
+    QHash<QString, QAction*> actions_;
+    QHash<QString, QMenu*> menus_;
+    QTimer Timer1;
+    GameView shown_;
+    bool loaded_ = false;
+};

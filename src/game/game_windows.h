@@ -1,0 +1,3 @@
+#pragma once
+// Makes the game windows known to the window registry.
+void registerGameWindows();

@@ -1,0 +1,51 @@
+#pragma once
+// Small builders shared by the game windows: controls placed in twips, named for tests
+// and tools, and a label that forwards its mouse events.
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <functional>
+
+namespace kit {
+
+constexpr int TwipsPerPixel = 15;
+inline int px(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
+inline int twips(double pixels) { return static_cast<int>(pixels * TwipsPerPixel); }
+inline QRect rect(int x, int y, int w, int h) { return QRect(px(x), px(y), px(w), px(h)); }
+
+// A font asked for by name, with a sans-serif fallback.
+QFont font(const QString& family, double points, bool bold = false);
+
+template <class W>
+W* place(W* w, const QString& name, int x, int y, int width, int height) {
+    w->setObjectName(name);
+    w->setGeometry(rect(x, y, width, height));
+    return w;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h);
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h);
+QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
+
+// Pictures are read once and kept; a missing file gives a light placeholder of the
+// slot's size, never a failure.
+QPixmap picture(const std::string& relativePath, QSize placeholder = QSize());
+
+// A label that reports press, release (with click when released inside) and motion,
+// with the pointer position in pixels of the label.
+class MouseLabel : public QLabel {
+    Q_OBJECT
+public:
+    using Handler = std::function<void(QPointF)>;
+    using QLabel::QLabel;
+    Handler onPress, onRelease, onMove, onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+};
+
+}  // namespace kit
