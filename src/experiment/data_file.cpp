@@ -1,0 +1,132 @@
+#include "experiment/data_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "experiment/latin1.h"
+
+namespace records {
+
+namespace {
+
+std::string reason(int errnum) { return std::generic_category().message(errnum); }
+
+}  // namespace
+
+DataFile::~DataFile() { (void)close(); }
+
+DataFile::DataFile(DataFile&& other) noexcept
+    : fd_(other.fd_), path_(std::move(other.path_)), error_(std::move(other.error_)) {
+    other.fd_ = -1;
+}
+
+DataFile& DataFile::operator=(DataFile&& other) noexcept {
+    if (this != &other) {
+        (void)close();
+        fd_ = other.fd_;
+        path_ = std::move(other.path_);
+        error_ = std::move(other.error_);
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+bool DataFile::fail(const std::string& what, int errnum) {
+    error_ = what;
+    if (errnum != 0) error_ += ": " + reason(errnum);
+    return false;
+}
+
+bool DataFile::open(const std::string& path) {
+    if (isOpen() && !close()) return false;
+    path_ = path;
+    error_.clear();
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) return fail("Cannot create the folder " + folder.string(), ec.value());
+    }
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return fail("Cannot open " + path + " for appending", errno);
+    fd_ = fd;
+    return true;
+}
+
+bool DataFile::write(const Record& record) {
+    if (!isOpen()) return fail(path_.empty() ? "No data file is open" : path_ + " is not open", 0);
+    if (!record.wellFormed())
+        return fail("A record for " + path_ + " is empty or ends its line before its last item", 0);
+    buffer_.clear();
+    appendEncoded(buffer_, record);
+    ssize_t written;
+    do {
+        written = ::write(fd_, buffer_.data(), buffer_.size());
+    } while (written < 0 && errno == EINTR);
+    if (written < 0) return fail("Cannot write to " + path_, errno);
+    if (static_cast<size_t>(written) != buffer_.size())
+        return fail("Wrote only " + std::to_string(written) + " of " + std::to_string(buffer_.size()) +
+                        " bytes to " + path_,
+                    0);
+    return true;
+}
+
+bool DataFile::close() {
+    if (!isOpen()) return true;
+    const int fd = fd_;
+    fd_ = -1;
+    bool ok = true;
+    if (::fsync(fd) != 0) ok = fail("Cannot sync " + path_, errno);
+    // A close interrupted by a signal must not be retried on Linux: the descriptor is gone.
+    if (::close(fd) != 0 && errno != EINTR && ok) ok = fail("Cannot close " + path_, errno);
+    return ok;
+}
+
+std::optional<std::string> readTextFile(const std::string& path, std::string* error) {
+    auto failed = [&](const std::string& what, int errnum) -> std::optional<std::string> {
+        if (error) *error = what + " " + path + ": " + reason(errnum);
+        return std::nullopt;
+    };
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return failed("Cannot open", errno);
+    std::string bytes;
+    char chunk[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int errnum = errno;
+            ::close(fd);
+            return failed("Cannot read", errnum);
+        }
+        bytes.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(fd);
+
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 16);
+    std::string_view rest(bytes);
+    while (!rest.empty()) {
+        const size_t lf = rest.find('\n');
+        std::string_view line = rest.substr(0, lf);
+        rest = lf == std::string_view::npos ? std::string_view() : rest.substr(lf + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        appendUtf8FromLatin1(text, line);
+        text += "\r\n";
+    }
+    return text;
+}
+
+}  // namespace records

@@ -1,0 +1,54 @@
+#pragma once
+// Data files only grow: a file is opened for appending (created when missing, never
+// truncated), and every record reaches the operating system in one write at the moment
+// it is written, so a killed process loses nothing already recorded. A line left open by
+// a record is simply the file's own tail, so it survives closing and reopening.
+//
+// Failures are returned (false or no value) with an error text naming the path; nothing
+// is dropped silently.
+#include <optional>
+#include <string>
+
+#include "experiment/record.h"
+
+namespace records {
+
+class DataFile {
+public:
+    DataFile() = default;
+    ~DataFile();  // closes (and syncs) a file still open; its error is lost, so close() first
+    DataFile(DataFile&& other) noexcept;
+    DataFile& operator=(DataFile&& other) noexcept;
+    DataFile(const DataFile&) = delete;
+    DataFile& operator=(const DataFile&) = delete;
+
+    // Opens `path` for appending, creating its missing folders first (the Output folder).
+    // A file already open in this object is closed before.
+    [[nodiscard]] bool open(const std::string& path);
+    // Writes the encoded record with one write call. Fails for a file that is not open,
+    // a record that is not well formed, and a failed or short write.
+    [[nodiscard]] bool write(const Record& record);
+    // Syncs and closes. Closing writes nothing: an open line stays open. Closing a file
+    // that is not open does nothing and succeeds.
+    [[nodiscard]] bool close();
+
+    bool isOpen() const { return fd_ >= 0; }
+    const std::string& path() const { return path_; }
+    // The text of the last failure, naming the path.
+    const std::string& error() const { return error_; }
+
+private:
+    bool fail(const std::string& what, int errnum);
+
+    int fd_ = -1;
+    std::string path_;
+    std::string error_;
+    std::string buffer_;  // reused for each record's bytes
+};
+
+// Reads a whole text file (instructions, debriefing): every line, without its line end
+// (CR LF or LF), followed by CR LF; Latin-1 bytes become UTF-8. An empty file gives "".
+// No value for a file that cannot be read; `error` then names the path.
+std::optional<std::string> readTextFile(const std::string& path, std::string* error = nullptr);
+
+}  // namespace records
