@@ -1,0 +1,93 @@
+#include "puzzle/state_text.h"
+
+namespace puzzle {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The highest non-empty slot of 1..last, or 0 when slot 1 is empty.
+template <class Tower>
+int16_t recount(const Tower& tower, int16_t last) {
+    if (last < 1 || tower.Slot[1] == 0) return 0;
+    int16_t count = 0;
+    for (int16_t s = 1; s <= last; ++s)
+        if (tower.Slot[s] != 0) count = s;
+    return count;
+}
+
+}  // namespace
+
+std::string buildHanoiState(const HanoiPosition& towers, int16_t nrDiscs, int16_t source, int16_t target) {
+    std::string text = std::to_string(source) + ">" + std::to_string(target) + ":";
+    const int16_t n = searchedSlots(towers[1], nrDiscs);
+    for (int16_t t = 1; t <= 3; ++t) {
+        text += ' ';
+        for (int16_t p = 1; p <= n; ++p) text += std::to_string(towers[t].Slot[p]);
+    }
+    return text;
+}
+
+HanoiReading readHanoiState(const std::string& text, int16_t nrDiscs, const HanoiPosition& current) {
+    HanoiReading reading;
+    if (nrDiscs == 10) {
+        reading.failure = ReadFailure::TenDiscs;
+        reading.message = "For nr_discs = 10 this function is currently not supported!";
+        return reading;
+    }
+    const int n = nrDiscs;
+    const auto malformed = [&] {
+        HanoiReading refused;
+        refused.failure = ReadFailure::Malformed;
+        refused.message = "Error: '" + text + "' is not a valid state for " + std::to_string(n) + " discs.";
+        return refused;
+    };
+    // The last number read is the top position of tower C, character 3n + 7.
+    if (n < 1 || n > 9 || text.size() < static_cast<size_t>(3 * n + 7)) return malformed();
+    // Character k of the text (counted from 1).
+    const auto at = [&](int k) { return text[static_cast<size_t>(k - 1)]; };
+    if (at(1) < '1' || at(1) > '3' || at(3) < '1' || at(3) > '3') return malformed();
+
+    reading.state.source = static_cast<int16_t>(at(1) - '0');
+    reading.state.target = static_cast<int16_t>(at(3) - '0');
+    reading.state.towers = current;
+    for (int16_t t = 1; t <= 3; ++t) {
+        HanoiTower& tower = reading.state.towers[t];
+        for (int16_t p = 1; p <= n; ++p) {
+            const char c = at((n + 1) * (t - 1) + p + 5);
+            if (!isDigit(c)) return malformed();
+            tower.Slot[p] = static_cast<int16_t>(c - '0');
+        }
+        tower.Count = recount(tower, static_cast<int16_t>(n));
+    }
+    return reading;
+}
+
+std::string buildLimitedState(const LimitedPosition& towers) {
+    std::string text;
+    for (int16_t t = 1; t <= 3; ++t) {
+        text += '_';
+        for (int16_t s = 1; s <= searchedSlots(towers[t], 0); ++s) text += std::to_string(towers[t].Slot[s]);
+    }
+    return text;
+}
+
+std::optional<LimitedReading> readLimitedState(const std::string& text, const LimitedPosition& current) {
+    LimitedReading reading{current, 0};
+    size_t separator = 0;  // zero-based place of the tower's separator, which is not examined
+    for (int16_t t = 1; t <= 3; ++t) {
+        LimitedTower& tower = reading.towers[t];
+        if (tower.Height < 0 || tower.Height > LimitedTower::kSlots) return std::nullopt;
+        for (int16_t s = 1; s <= tower.Height; ++s) {
+            const size_t place = separator + static_cast<size_t>(s);
+            if (place >= text.size() || !isDigit(text[place])) return std::nullopt;
+            tower.Slot[s] = static_cast<int16_t>(text[place] - '0');
+        }
+        tower.Count = recount(tower, tower.Height);
+        reading.nrDiscs = static_cast<int16_t>(reading.nrDiscs + tower.Count);
+        separator += static_cast<size_t>(tower.Height) + 1;
+    }
+    return reading;
+}
+
+}  // namespace puzzle
