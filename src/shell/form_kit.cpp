@@ -1,0 +1,76 @@
+#include "shell/form_kit.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+#include "shell/platform.h"
+
+namespace formkit {
+
+void place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+void placeAt(QWidget* w, int left, int top) { w->move(px(left), px(top)); }
+
+QFont namedFont(const QString& family, double points, bool bold) {
+    QFont f;
+    f.setFamilies({family, QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QFont defaultFont() { return namedFont(QStringLiteral("MS Sans Serif"), 8.25); }
+
+void setTextColor(QLabel* label, const QColor& colour) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
+void showPicture(QLabel* label, const QString& fileName, QSize fallback, bool scaled) {
+    const QString path = QString::fromStdString(platform::programPath("media/" + fileName.toStdString()));
+    QPixmap picture(path);
+    if (picture.isNull()) {
+        picture = QPixmap(fallback);
+        picture.fill(QColor(211, 211, 211));
+        QPainter painter(&picture);
+        painter.setPen(QColor(160, 160, 160));
+        painter.drawRect(0, 0, fallback.width() - 1, fallback.height() - 1);
+    }
+    label->setPixmap(picture);
+    if (scaled) {
+        label->setScaledContents(true);
+    } else {
+        label->resize(picture.size());
+    }
+}
+
+namespace {
+QRect screenArea(const QWidget* w) {
+    const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+}  // namespace
+
+void centreOnScreen(QWidget* w) {
+    const QRect area = screenArea(w);
+    w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+}
+
+void centreOn(QWidget* w, const QWidget* opener) {
+    if (!opener) {
+        centreOnScreen(w);
+        return;
+    }
+    const QRect frame = opener->frameGeometry();
+    w->move(frame.center() - QPoint(w->width() / 2, w->height() / 2));
+}
+
+}  // namespace formkit

@@ -1,0 +1,37 @@
+#pragma once
+// Small helpers the shell windows share: places and sizes in twips, fonts asked for by
+// name, pictures that fall back to a placeholder, and centring.
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace formkit {
+
+// 15 twips to a pixel at 96 dpi; Qt scales for high-dpi screens.
+constexpr int px(int twips) { return (twips + 7) / 15; }
+
+// Puts a control at its place (twips, relative to its container).
+void place(QWidget* w, int left, int top, int width, int height);
+void placeAt(QWidget* w, int left, int top);
+
+// A font asked for by name with a sans-serif fallback, size in points.
+QFont namedFont(const QString& family, double points, bool bold = false);
+// The program's default control font.
+QFont defaultFont();
+
+inline const QColor DarkRed{128, 0, 0};
+inline const QColor DarkBlue{0, 0, 128};
+void setTextColor(QLabel* label, const QColor& colour);
+
+// Shows media/<fileName> from the program folder in `label`. A missing or unreadable
+// picture becomes a light grey box of `fallback` pixels, so the window still opens.
+// With `scaled` the picture fills the label; otherwise the label takes the picture's size.
+void showPicture(QLabel* label, const QString& fileName, QSize fallback, bool scaled);
+
+void centreOnScreen(QWidget* w);
+void centreOn(QWidget* w, const QWidget* opener);
+
+}  // namespace formkit

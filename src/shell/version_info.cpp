@@ -1,0 +1,42 @@
+#include "shell/version_info.h"
+
+#include <QLabel>
+
+#include "shell/platform.h"
+
+namespace version {
+
+QString title() { return QString::fromLatin1(platform::ProgramTitle); }
+
+QString text() { return QStringLiteral("Version %1.%2.%3").arg(Major).arg(Minor).arg(Revision); }
+
+QString comments() {
+    return QStringLiteral(
+        "Three tower types (Hanoi, London, Veldmoor); problem descriptions read from an external "
+        "file (London/Veldmoor window only); twin towers with synchronisation; random state and move "
+        "generator; copy/paste and history functions depending on the mode; explore and solve modes; "
+        "several typed and mouse interfaces; sounds; Hanoi with specified, random or predefined "
+        "sequences of source and target towers. Experiment 1: two device supports (with and without "
+        "explore mode) crossed with two instructions (minimise the moves of the next trial or of the "
+        "last three trials); six 5-disc Hanoi trials with random source and target towers.  "
+        "PSL, 14.03.2003");
+}
+
+QString author() { return QStringLiteral("Problem Solving Lab"); }
+
+QString address() { return QStringLiteral("Northfield University"); }
+
+QString notice() {
+    return QStringLiteral(
+        "Free for research and teaching. Please cite the Problem Solving Lab, Northfield University, "
+        "in work that uses data collected with this program. Provided as is, without warranty.");
+}
+
+void fill(QLabel* projectName, QLabel* versionLine, QLabel* commentsBox, QLabel* noticeLine) {
+    projectName->setText(title());
+    versionLine->setText(text());
+    commentsBox->setText(QStringLiteral("Comments on this version:\n") + comments());
+    noticeLine->setText(notice());
+}
+
+}  // namespace version
