@@ -1,0 +1,39 @@
+#include "shell/frm_background.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+// The classic desktop colour of the platform the program was made for; Qt offers no
+// desktop role of its own.
+const QColor DesktopColour{58, 110, 165};
+}  // namespace
+
+frm_Background::frm_Background(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint) {
+    setObjectName("frm_Background");
+    setWindowTitle(QString());
+    QPalette desktop = palette();
+    desktop.setColor(QPalette::Window, DesktopColour);
+    setPalette(desktop);
+    setAutoFillBackground(true);
+    // Without a window manager "maximised" means nothing, so take the screen's size as well.
+    if (const QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->geometry());
+    setWindowState(Qt::WindowMaximized);
+}
+
+bool frm_Background::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // Whenever it is shown or clicked the backdrop goes back behind every other window.
+    switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::WindowActivate:
+        case QEvent::MouseButtonPress:
+            lower();
+            break;
+        default:
+            break;
+    }
+    return handled;
+}

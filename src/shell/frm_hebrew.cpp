@@ -1,0 +1,43 @@
+#include "shell/frm_hebrew.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "shell/form_kit.h"
+#include "shell/global_settings.h"
+#include "shell/platform.h"
+
+using namespace formkit;
+
+frm_Hebrew::frm_Hebrew(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName("frm_Hebrew");
+    setFont(defaultFont());
+    setWindowTitle(QStringLiteral("{¬~*^|:"));
+    setFixedSize(px(4920), px(1425));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    imageHebrew = new QLabel(this);
+    imageHebrew->setObjectName("imageHebrew");
+    place(imageHebrew, 120, 240, 4695, 375);
+    showPicture(imageHebrew, "hebrew.gif", imageHebrew->size(), true);
+
+    cmdOK = new QPushButton(QStringLiteral("&£$*!"), this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setAutoDefault(true);
+    place(cmdOK, 1800, 720, 1215, 495);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+
+    centreOnScreen(this);
+    Form_Load();
+}
+
+void frm_Hebrew::Form_Load() {
+    cmdOK->setFocus();
+    if (settings().Sounds_On == -1) platform::playMediaSound("error9.wav");
+}
+
+void frm_Hebrew::cmdOK_Click() { close(); }
