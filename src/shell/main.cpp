@@ -1,14 +1,18 @@
+// The program starts at its start menu and ends when its last window closes.
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+
+#include "shell/shell_windows.h"
+#include "shell/version_info.h"
+#include "shell/windows.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quarnel");
-    QMainWindow window;
-    window.setWindowTitle("Quarnel");
-    window.setCentralWidget(new QLabel("Quarnel", &window));
-    window.resize(640, 400);
-    window.show();
+    QApplication::setApplicationVersion(version::text().mid(QStringLiteral("Version ").size()));
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    registerShellWindows();
+
+    windows::show("frm_SelectTowers");
     return app.exec();
 }
