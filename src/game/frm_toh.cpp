@@ -266,7 +266,6 @@ void frm_ToH::buildPuzzleArea() {
                           kit::font("Comic Sans MS", 26.25, true));
     score->setAlignment(Qt::AlignRight | Qt::AlignTop);
     widgets_.insert("lblScore", score);
-    cmdDisableObjects_Click();
 }
 
 namespace {
@@ -402,6 +401,7 @@ void frm_ToH::buildMenu() {
 void frm_ToH::applyMenuVisibility() {
     // A hidden menu's items must not answer their shortcuts either.
     for (const char* name : {"mState", "mMode", "mView", "mTV", "mHelp"}) {
+        if (!actions_.contains(name)) continue;
         const bool visible = game_.view.isVisible(name);
         actions_.value(name)->setVisible(visible);
         std::function<void(QMenu*)> setAll = [&](QMenu* m) {
@@ -445,20 +445,23 @@ void frm_ToH::showEvent(QShowEvent* e) {
     if (loaded_ && game_.timerEnabled && !Timer1.isActive()) Timer1.start();
 }
 
-void frm_ToH::setOuterSize(int outerWidthTwips, int outerHeightTwips) {
+void frm_ToH::setOuterSize(int outerWidthTwips, int bottomTwips) {
+    // Crops the window just below the last row named: the window frame and the menu bar
+    // are measured on this platform instead of assumed.
     showNormal();
     const QSize frameExtra = frameGeometry().size() - geometry().size();
-    resize(px(outerWidthTwips) - frameExtra.width(), px(outerHeightTwips) - frameExtra.height());
+    const int menuHeight = menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
+    resize(px(outerWidthTwips) - frameExtra.width(), menuHeight + px(bottomTwips) + 6);
 }
 
 void frm_ToH::mMouseOnly_Click() {
     game_.play("zip.wav");
-    setOuterSize(120 + 10815 + 250, 6050 + 285 + 850);
+    setOuterSize(120 + 10815 + 250, 6050 + 285);
 }
 
 void frm_ToH::mMouseAndSyntax_Click() {
     game_.play("zip.wav");
-    setOuterSize(120 + 10815 + 250, 6360 + 735 + 800);
+    setOuterSize(120 + 10815 + 250, 6360 + 735);
 }
 
 void frm_ToH::mViewAll_Click() {

@@ -46,7 +46,7 @@ private:
     void buildPuzzleArea();
     void buildMenu();
     void applyMenuVisibility();
-    void setOuterSize(int outerWidthTwips, int outerHeightTwips);
+    void setOuterSize(int outerWidthTwips, int bottomTwips);
     // Runs a game command, then shows its outcome.
     template <class F>
     void run(F&& f) {

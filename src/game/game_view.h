@@ -22,7 +22,7 @@ struct GameView {
     std::vector<std::string> TowerBackground; // 1..3, the solved marker of PicTower(t)
     std::string Platform;
 
-    explicit GameView(int slots = 30) : DiscSpace(slots + 1), HoverDisc(4), Pole(4), TowerBackground(4) {}
+    explicit GameView(int slotCount = 30) : DiscSpace(slotCount + 1), HoverDisc(4), Pole(4), TowerBackground(4) {}
 
     const std::string& get(const std::string& name) const {
         static const std::string none;

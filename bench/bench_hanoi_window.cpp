@@ -1,0 +1,77 @@
+// Figures of the Hanoi window: creating and showing it with its first game, and the cost
+// of one mouse press and release on the puzzle area through the move procedure.
+// `bench_hanoi_window --show` leaves the window open for a look.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "game/frm_toh.h"
+#include "game/game_windows.h"
+#include "shell/fakes.h"
+#include "shell/global_settings.h"
+#include "shell/shell_windows.h"
+#include "shell/windows.h"
+
+static double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const bool show = argc > 1 && std::strcmp(argv[1], "--show") == 0;
+    registerShellWindows();
+    registerGameWindows();
+    GlobalSettings& g = settings();
+    g.Running_mode = "Test";
+    g.nr_discs = "5";
+    g.Sounds_On = show ? -1 : 0;
+    if (show) {
+        windows::show("frm_ToH");
+        return app.exec();
+    }
+
+    std::vector<double> create;
+    for (int i = 0; i < 15; ++i) {
+        QElapsedTimer t;
+        t.start();
+        auto* w = new frm_ToH;
+        w->show();
+        app.processEvents();
+        create.push_back(t.nsecsElapsed() / 1e6);
+        w->close();
+        app.processEvents();
+    }
+    std::printf("create and show the Hanoi window with its first game: median %.2f ms\n", median(create));
+
+    platform::FakeDialogs dialogs;  // a solved game must not open a real box
+    platform::Use<platform::Dialogs> use(dialogs);
+    g.nr_discs = "10";
+    auto* w = new frm_ToH;
+    w->show();
+    app.processEvents();
+    QWidget* area = w->findChild<QWidget*>("FrameToH");
+    std::vector<double> moves;
+    // Disc 10 goes back and forth between A and B: every pair is one legal move.
+    const QPointF a(100, 200), b(330, 200);
+    for (int i = 0; i < 2000; ++i) {
+        const QPointF from = (i % 2) ? b : a, to = (i % 2) ? a : b;
+        QMouseEvent press(QEvent::MouseButtonPress, from, area->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, area->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QElapsedTimer t;
+        t.start();
+        QApplication::sendEvent(area, &press);
+        QApplication::sendEvent(area, &release);
+        moves.push_back(t.nsecsElapsed() / 1e3);
+    }
+    std::printf("mouse press and release to the end of the move procedure: median %.1f us (moves made: %d)\n",
+                median(moves), w->game().Moves);
+    w->close();
+    return 0;
+}
