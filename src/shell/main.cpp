@@ -1,6 +1,7 @@
 // The program starts at its start menu and ends when its last window closes.
 #include <QApplication>
 
+#include "game/game_windows.h"
 #include "shell/shell_windows.h"
 #include "shell/version_info.h"
 #include "shell/windows.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(true);
 
     registerShellWindows();
+    registerGameWindows();
 
     windows::show("frm_SelectTowers");
     return app.exec();
