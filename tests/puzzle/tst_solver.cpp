@@ -112,13 +112,27 @@ private slots:
                  -1);
     }
 
+    // The farthest search runs from one end, the distance meets halfway: they agree.
+    void farthestIsAsFarAsItSays_data() {
+        QTest::addColumn<QString>("towerType");
+        QTest::addColumn<QString>("heights");
+        QTest::addColumn<QString>("goal");
+        QTest::newRow("London 4") << "London" << "444" << "_0000_0000_1234";
+        QTest::newRow("Veldmoor 321") << "Veldmoor" << "321" << "_000_32_1";
+        QTest::newRow("Hanoi type 4") << "Hanoi" << "444" << "_0000_1234_0000";
+    }
+
     void farthestIsAsFarAsItSays() {
-        const Rules rules = Rules::limitedWindow("London");
-        const LimitedPosition goal = limited("_0000_0000_1234", "444");
-        const Farthest hardest = limitedFarthest(goal, 4, rules);
+        QFETCH(QString, towerType);
+        QFETCH(QString, heights);
+        QFETCH(QString, goal);
+        const Rules rules = Rules::limitedWindow(towerType.toStdString());
+        const LimitedPosition to = limited(goal, heights);
+        const int16_t n = static_cast<int16_t>(to[1].Count + to[2].Count + to[3].Count);
+        const Farthest hardest = limitedFarthest(to, n, rules);
         QVERIFY(hardest.distance > 0);
-        QCOMPARE(limitedDistance(hardest.position, goal, 4, rules), hardest.distance);
-        QCOMPARE(limitedDistance(goal, hardest.position, 4, rules), hardest.distance);
+        QCOMPARE(limitedDistance(hardest.position, to, n, rules), hardest.distance);
+        QCOMPARE(limitedDistance(to, hardest.position, n, rules), hardest.distance);
     }
 };
 
