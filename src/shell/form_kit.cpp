@@ -18,8 +18,15 @@ void place(QWidget* w, int left, int top, int width, int height) {
 void placeAt(QWidget* w, int left, int top) { w->move(px(left), px(top)); }
 
 QFont namedFont(const QString& family, double points, bool bold) {
+    // Where the named font is missing, a look-alike of similar width keeps texts in their boxes.
+    QStringList families{family};
+    if (family == QLatin1String("Verdana"))
+        families << "DejaVu Sans" << "Bitstream Vera Sans";
+    else
+        families << "Arial" << "Liberation Sans" << "Nimbus Sans" << "Helvetica";
+    families << "DejaVu Sans" << "Sans Serif";
     QFont f;
-    f.setFamilies({family, QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    f.setFamilies(families);
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
     f.setBold(bold);

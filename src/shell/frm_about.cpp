@@ -23,7 +23,8 @@ frm_About::frm_About(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frm_About");
     setFont(defaultFont());
-    setWindowTitle(QString());
+    // Qt puts the program name into an empty caption; a blank keeps it empty to the eye.
+    setWindowTitle(QStringLiteral(" "));
     setFixedSize(px(5460), px(6750));
 
     lblProjectName = centredLabel(this, "lblProjectName");

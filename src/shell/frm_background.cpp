@@ -13,7 +13,8 @@ const QColor DesktopColour{58, 110, 165};
 frm_Background::frm_Background(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint) {
     setObjectName("frm_Background");
-    setWindowTitle(QString());
+    // Qt puts the program name into an empty caption; a blank keeps it empty to the eye.
+    setWindowTitle(QStringLiteral(" "));
     QPalette desktop = palette();
     desktop.setColor(QPalette::Window, DesktopColour);
     setPalette(desktop);

@@ -25,20 +25,23 @@ frm_Exit::frm_Exit(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frm_Exit");
     setFont(defaultFont());
-    setWindowTitle(QString());
+    // Qt puts the program name into an empty caption; a blank keeps it empty to the eye.
+    setWindowTitle(QStringLiteral(" "));
     setFixedSize(px(5925), px(6810));
 
+    // Only the left edges of the four lines are given: each line runs as far to the right,
+    // so its text is centred on the dialog like the picture.
     lblProjectName = centredLabel(this, "lblProjectName");
     lblProjectName->setFont(namedFont("MS Sans Serif", 8.25, true));
-    place(lblProjectName, 1508, 120, 2475, 255);
+    place(lblProjectName, 1508, 120, 2909, 255);
     lblVersion = centredLabel(this, "lblVersion");
-    place(lblVersion, 1508, 360, 2415, 225);
+    place(lblVersion, 1508, 360, 2909, 225);
     Label2 = centredLabel(this, "Label2");
     Label2->setText(version::author());
-    place(Label2, 1613, 600, 3075, 240);
+    place(Label2, 1613, 600, 2699, 240);
     Label4 = centredLabel(this, "Label4");
     Label4->setText(version::address());
-    place(Label4, 1508, 840, 2595, 240);
+    place(Label4, 1508, 840, 2909, 240);
 
     picIcon = new QLabel(this);
     picIcon->setObjectName("picIcon");

@@ -12,14 +12,12 @@ QString text() { return QStringLiteral("Version %1.%2.%3").arg(Major).arg(Minor)
 
 QString comments() {
     return QStringLiteral(
-        "Three tower types (Hanoi, London, Veldmoor); problem descriptions read from an external "
-        "file (London/Veldmoor window only); twin towers with synchronisation; random state and move "
-        "generator; copy/paste and history functions depending on the mode; explore and solve modes; "
-        "several typed and mouse interfaces; sounds; Hanoi with specified, random or predefined "
-        "sequences of source and target towers. Experiment 1: two device supports (with and without "
-        "explore mode) crossed with two instructions (minimise the moves of the next trial or of the "
-        "last three trials); six 5-disc Hanoi trials with random source and target towers.  "
-        "PSL, 14.03.2003");
+        "Three tower types (Hanoi, London, Veldmoor); problem files for the London/Veldmoor window; "
+        "twin towers with synchronisation; random states and moves; copy/paste and history by mode; "
+        "explore and solve modes; several typed and mouse interfaces; sounds; Hanoi with set, random "
+        "or preset source and target towers. Experiment 1: two device supports (with and without "
+        "explore mode) x two instructions (minimise the moves of the next or of the last three "
+        "trials); six 5-disc Hanoi trials, random source and target towers.  PSL, 14.03.2003");
 }
 
 QString author() { return QStringLiteral("Problem Solving Lab"); }
