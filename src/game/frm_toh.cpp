@@ -262,7 +262,7 @@ void frm_ToH::buildPuzzleArea() {
                              kit::font("Verdana", 9.75, true));
     feedback->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     widgets_.insert("lblMoveFeedback", feedback);
-    auto* score = colored(kit::label(puzzle_, "lblScore", "", 6000, 15, 4695, 660), QColor(0x8B, 0, 0),
+    auto* score = colored(kit::label(puzzle_, "lblScore", "", 7440, 15, 3255, 660), QColor(0x8B, 0, 0),
                           kit::font("Comic Sans MS", 26.25, true));
     score->setAlignment(Qt::AlignRight | Qt::AlignTop);
     widgets_.insert("lblScore", score);
@@ -449,9 +449,8 @@ void frm_ToH::setOuterSize(int outerWidthTwips, int bottomTwips) {
     // Crops the window just below the last row named: the window frame and the menu bar
     // are measured on this platform instead of assumed.
     showNormal();
-    const QSize frameExtra = frameGeometry().size() - geometry().size();
     const int menuHeight = menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
-    resize(px(outerWidthTwips) - frameExtra.width(), menuHeight + px(bottomTwips) + 6);
+    resize(px(outerWidthTwips - 250) + 4, menuHeight + px(bottomTwips) + 6);
 }
 
 void frm_ToH::mMouseOnly_Click() {
@@ -502,6 +501,15 @@ void frm_ToH::repaintNow() {
     repaint();
 }
 
+// The score keeps its large font; a long text such as the final score is shrunk until
+// it fits its place instead of being cut off.
+void frm_ToH::fitScoreFont(QLabel* score) {
+    QFont f = kit::font("Comic Sans MS", 26.25, true);
+    while (f.pointSizeF() > 9 && QFontMetrics(f).horizontalAdvance(score->text()) > score->width())
+        f.setPointSizeF(f.pointSizeF() - 1);
+    score->setFont(f);
+}
+
 void frm_ToH::sync() {
     GameView& v = game_.view;
     for (const auto& [name, text] : v.text) {
@@ -513,7 +521,10 @@ void frm_ToH::sync() {
             continue;
         }
         QWidget* w = widgets_.value(q(name));
-        if (auto* l = qobject_cast<QLabel*>(w)) l->setText(q(text));
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            l->setText(q(text));
+            if (name == "lblScore") fitScoreFont(l);
+        }
         else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(q(text));
         else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(q(text));
     }

@@ -46,6 +46,7 @@ private:
     void buildPuzzleArea();
     void buildMenu();
     void applyMenuVisibility();
+    void fitScoreFont(QLabel* score);
     void setOuterSize(int outerWidthTwips, int bottomTwips);
     // Runs a game command, then shows its outcome.
     template <class F>
