@@ -450,7 +450,7 @@ void frm_ToH::setOuterSize(int outerWidthTwips, int bottomTwips) {
     // are measured on this platform instead of assumed.
     showNormal();
     const int menuHeight = menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
-    resize(px(outerWidthTwips - 250) + 4, menuHeight + px(bottomTwips) + 6);
+    resize(px(outerWidthTwips - 250) + 4, menuHeight + px(bottomTwips) + 1);
 }
 
 void frm_ToH::mMouseOnly_Click() {

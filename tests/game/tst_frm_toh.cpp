@@ -1,0 +1,158 @@
+// The Hanoi window through its real widgets: layout in twips, mouse routing to the
+// puzzle area or to the tower objects, menus and their shortcuts, and the opening
+// configuration of both running modes.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QtTest>
+
+#include "game/frm_toh.h"
+#include "game/game_windows.h"
+#include "game/window_kit.h"
+#include "shell/fakes.h"
+#include "shell/global_settings.h"
+#include "shell/shell_windows.h"
+#include "shell/windows.h"
+
+using platform::Fakes;
+
+class TestFrmToH : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Fakes> fakes;
+    QPointer<frm_ToH> window;
+
+    frm_ToH* open(const char* discs = "3", const char* mode = "Test") {
+        resetSettings();
+        settings().Running_mode = mode;
+        settings().nr_discs = discs;
+        settings().Sounds_On = -1;
+        settings().Group_Device = 1;
+        window = new frm_ToH;
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window)) qWarning("window not active");
+        return window;
+    }
+    template <class W = QWidget>
+    W* child(const char* name) {
+        W* w = window->findChild<W*>(name);
+        if (!w) qFatal("no control %s", name);
+        return w;
+    }
+    QString text(const char* name) { return child<QLabel>(name)->text(); }
+    QPoint inArea(int xTwips, int yTwips) { return QPoint(kit::px(xTwips), kit::px(yTwips)); }
+
+private slots:
+    void initTestCase() {
+        registerShellWindows();
+        registerGameWindows();
+    }
+    void init() { fakes = std::make_unique<Fakes>(); }
+    void cleanup() {
+        if (window) delete window;
+        windows::close("frm_Background");
+        fakes.reset();
+    }
+
+    void layoutFollowsTheTwips() {
+        open();
+        QCOMPARE(child("FrameToH")->geometry(), QRect(8, 0, 721, 393));
+        QCOMPARE(child("PicTower(3)")->geometry(), kit::rect(7200, 720, 3120, 4335));
+        QCOMPARE(child("DiscSpace(1)")->geometry(), kit::rect(0, 3960, 3120, 360));
+        QCOMPARE(child("DiscSpace(10)")->geometry().top(), kit::px(720));
+        QCOMPARE(child("Pole(2)")->geometry(), kit::rect(1400, 480, 255, 4050));
+        QCOMPARE(child("lbl_zone(2)")->geometry(), kit::rect(3720, 5400, 3135, 255));
+        QCOMPARE(child("cmdNext")->geometry(), kit::rect(10320, 6000, 615, 375));
+        QCOMPARE(child<QLabel>("lbl_zone(3)")->text(), QString("C"));
+        QCOMPARE(child<QLineEdit>("txtState")->text(), QString("1>3: 123 000 000"));
+        QCOMPARE(child("DiscSpace(3)")->property("tag").toString(), QString("3"));
+        QVERIFY(!child<QLabel>("DiscSpace(3)")->pixmap().isNull());
+        QCOMPARE(window->windowTitle(), QString(" Towers of Hanoi"));
+    }
+
+    void testModeOpensCroppedBelowTheSyntaxBox() {
+        open();
+        const int bottom = child("FrameSyntax")->mapTo(window, QPoint(0, child("FrameSyntax")->height())).y();
+        QVERIFY(window->height() >= bottom);
+        QVERIFY(window->height() <= child("FrameModeMoves")->mapTo(window, QPoint(0, 0)).y());
+        QVERIFY(windows::isOpen("frm_Background"));
+        QVERIFY(window->action("mHelp")->isVisible());
+        window->action("mMouseOnly")->trigger();
+        QVERIFY(window->height() <= child("FrameSyntax")->mapTo(window, QPoint(0, 0)).y());
+    }
+
+    void experimentModeOpensWithoutMenusAndMinimum() {
+        open("5", "Experiment");
+        QVERIFY(!window->action("mState")->isVisible());
+        QVERIFY(window->action("mStart(1)")->isVisible());
+        QVERIFY(child("lblMinimum")->isHidden());
+        QVERIFY(child("lblFeedback")->isHidden());
+        QCOMPARE(window->game().EpistemicEnabled, int16_t(0));  // group 1 has no explore mode
+    }
+
+    void dragThroughTheDisabledTowerObjects() {
+        open();
+        QWidget* area = child("FrameToH");
+        QTest::mousePress(area, Qt::LeftButton, {}, inArea(480 + 1500, 3000));
+        QCOMPARE(text("lblAction"), QString("MouseDown"));
+        QVERIFY(!child<QLabel>("HoverDisc(1)")->pixmap().isNull());
+        QTest::mouseRelease(area, Qt::LeftButton, {}, inArea(7200 + 1500, 3000));
+        QCOMPARE(text("lblMoveFeedback"), QString("Disc 3 from Tower A to Tower C"));
+        QCOMPARE(child("DiscSpace(21)")->property("tag").toString(), QString("3"));
+        QCOMPARE(child("DiscSpace(3)")->property("tag").toString(), QString("0"));
+        QVERIFY(child<QLabel>("DiscSpace(3)")->pixmap().isNull());
+    }
+
+    void enabledObjectsTakeTheirOwnPresses() {
+        open();
+        window->cmdEnableObjects_Click();
+        QTest::mousePress(child("DiscSpace(10)"), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(window->game().disc_lifted);
+        QCOMPARE(window->game().FromTower, int16_t(1));
+        QTest::mouseRelease(child("DiscSpace(10)"), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(window->game().Moves, int16_t(1));  // dropped back on A
+        QTest::mouseClick(child("lbl_zone(1)"), Qt::LeftButton);
+        QTest::mouseClick(child("lbl_zone(2)"), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>("txtState")->text(), QString("1>3: 120 300 000"));
+    }
+
+    void hiddenMenusLoseTheirShortcuts() {
+        open();
+        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(text("lblError"), QString("Copied current state 0."));
+        child<QPushButton>("cmd_HideMenus")->click();
+        QCOMPARE(text("lblFeedback"), QString("Hiding all menus."));
+        child<QLabel>("lblError")->setText("");
+        window->game().view.text["lblError"] = "";
+        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(text("lblError"), QString());
+        QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);  // "&Start" keeps its shortcuts
+        QCOMPARE(text("lblFeedback"), QString("Showing all menus."));
+        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(text("lblError"), QString("Copied current state 0."));
+    }
+
+    void levelKeysStartANewGame() {
+        open("3");
+        QTest::keyClick(window, Qt::Key_F6);
+        QCOMPARE(text("lblMinimum"), QString("Minimum = 63"));
+        QCOMPARE(child<QLineEdit>("txtState")->text(), QString("1>3: 123456 000000 000000"));
+        QTest::keyClick(window, Qt::Key_F1);
+        QCOMPARE(text("lblMinimum"), QString("Minimum = 1023"));
+    }
+
+    void translateFromTheTypedText() {
+        open();
+        auto* state = child<QLineEdit>("txtState");
+        state->selectAll();
+        QTest::keyClicks(state, "2>1: 000 123 000");
+        child<QPushButton>("cmdTranslate")->click();
+        QCOMPARE(child("DiscSpace(13)")->property("tag").toString(), QString("3"));
+        QCOMPARE(window->game().TargetTower, int16_t(1));
+    }
+};
+
+QTEST_MAIN(TestFrmToH)
+#include "tst_frm_toh.moc"
