@@ -20,7 +20,8 @@ int hanoiDistanceBySearch(const HanoiPosition& towers, int16_t nrDiscs, int16_t 
 
 // Fewest London/Veldmoor-window moves from start until the state text equals that of
 // goal; -1 when unreachable or the goal is written for other heights. The heights are
-// those of start; nrDiscs is the window's disc count.
+// those of start; nrDiscs is the window's disc count. Breadth-first, from both ends at
+// once where every move can be undone (gapless positions of discs 1..n).
 int limitedDistance(const LimitedPosition& start, const LimitedPosition& goal, int16_t nrDiscs, const Rules& rules);
 
 // A position as far as any from `from`, and its distance. As every legal move can be
