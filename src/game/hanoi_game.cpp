@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "experiment/number_forms.h"
+#include "puzzle/towers.h"
 #include "shell/global_settings.h"
 #include "shell/platform.h"
 
 using platform::dialogs;
+using platform::Icon;
 
 namespace {
 const char* const StatisticsLabels[] = {"lbl_TrialMoves", "lbl_pMoves",  "lbl_eSwitches", "lbl_eMoves",
@@ -14,9 +16,7 @@ const char* const StatisticsLabels[] = {"lbl_TrialMoves", "lbl_pMoves",  "lbl_eS
                                         "lbl_first_disc_drop_latency", "lbl_ErrorLifts", "lbl_ErrorDrops"};
 }
 
-std::string secondsText(double seconds) { return float32Text(static_cast<float>(roundHalfEven(seconds, 3))); }
-
-HanoiGame::HanoiGame() {
+HanoiGame::HanoiGame() : GameBody(BodyTraits{}) {
     view.text["txtTime_Cost_Factor"] = "5";
     view.text["txtRndNr"] = "No.";
     view.checked["OptionMovesOnly"] = true;
@@ -24,13 +24,7 @@ HanoiGame::HanoiGame() {
     view.Platform = "";
 }
 
-double HanoiGame::now() const { return platform::clock().monotonic(); }
-
 bool HanoiGame::experiment() const { return settings().Running_mode == "Experiment"; }
-
-void HanoiGame::play(const std::string& sound) const {
-    if (SoundsOn == -1) platform::playMediaSound(sound);
-}
 
 std::string HanoiGame::discPicture(int16_t d) const {
     return "media/disc_" + std::to_string(d) + DiscSuffix + ".gif";
@@ -54,19 +48,26 @@ void HanoiGame::reportRefusal(const puzzle::Refusal& r) {
     if (r.check == puzzle::SizeRule) {
         // A refused drop by the size rule is counted, recorded and timed.
         ++ErrorDrops;
-        refusedAction("Error_illegal_drop", "Illegal Drop Error duration = ");
+        const double since = now() - LastActionTime;
+        recordEvent("Error_illegal_drop", FieldValue(roundedSeconds(since)));
+        setText("lbl_duration", "Illegal Drop Error duration = " + secondsText(since));
+        LastActionTime = now();
     }
     play(r.sound);
     if (r.redraw) Redraw_Discs();
 }
 
-void HanoiGame::refusedAction(const std::string& event, const std::string& durationText) {
-    const double since = now() - LastActionTime;
+void HanoiGame::recordEvent(const std::string& event, const FieldValue& duration) {
     if (experiment() && recorder)
-        recorder->trialEvent(event, CurrentState, LastMove, DevMode, now() - TrialStart,
-                             FieldValue(roundHalfEven(since, 3)));
-    setText("lbl_duration", durationText + secondsText(since));
-    LastActionTime = now();
+        recorder->trialEvent(event, CurrentState, LastMove, DevMode, now() - TrialStart, duration);
+}
+
+int16_t HanoiGame::topDisc(int16_t tower) const { return puzzle::topDisc(towers[tower], n); }
+
+void HanoiGame::onTowerAction() {
+    // The first disc drop latency follows the clicks until the first solve-mode move.
+    if ((DevMode == "pragmatic" && Moves == 0 && eSwitches == 0) || (DevMode == "epistemic" && Moves == 0))
+        f_dd_l = roundedSeconds(now() - TrialStart);
 }
 
 void HanoiGame::Move(int16_t d, int16_t f, int16_t t) {
@@ -75,13 +76,13 @@ void HanoiGame::Move(int16_t d, int16_t f, int16_t t) {
         return;
     }
     // 2. Duration
-    const double since = (pCount == 0 && eCount == 0) ? now() - TrialStart : now() - LastActionTime;
+    const double since = (pCount == 0 && trace.eCount == 0) ? now() - TrialStart : now() - LastActionTime;
     this_move_duration = roundHalfEven(since, 3);
     LastActionTime = now();
     setText("lbl_duration", "this_move_duration = " + secondsText(this_move_duration));
     // 3. Position and pictures
     puzzle::applyMove(towers, d, f, t);
-    const int vacated = towers[f].Count + 1 + SlotsPerTower * (f - 1);
+    const int vacated = towers[f].Count + 1 + SlotsPerTower * (f - 1);  // pictures follow the tower records
     view.DiscSpace[vacated] = SlotView{};
     view.DiscSpace[towers[t].Count + SlotsPerTower * (t - 1)] = SlotView{discPicture(d), std::to_string(d)};
     // 4. Move code and text
@@ -93,11 +94,8 @@ void HanoiGame::Move(int16_t d, int16_t f, int16_t t) {
     play("clack.wav");
 
     auto writeMoveRecords = [&] {
-        if (experiment() && recorder) {
-            recorder->trialEvent("Move_to_new_State", CurrentState, LastMove, DevMode, now() - TrialStart,
-                                 FieldValue(static_cast<float>(this_move_duration)));
-            recorder->moveGroups(CurrentState, LastMove, DevMode, now() - TrialStart);
-        }
+        recordEvent("Move_to_new_State", FieldValue(static_cast<float>(this_move_duration)));
+        if (experiment() && recorder) recorder->moveGroups(CurrentState, LastMove, DevMode, now() - TrialStart);
     };
     if (DevMode == "pragmatic") {
         ++Moves;
@@ -114,36 +112,29 @@ void HanoiGame::Move(int16_t d, int16_t f, int16_t t) {
         setText("lbl_duration", "this_move_duration = " + secondsText(this_move_duration));
         solveStates.store(pCount, CurrentState, moveText);
     } else if (DevMode == "epistemic") {
-        ++eCount;
-        eCurrentMax = eCount;
+        CurrentState = buildState();
+        trace.add(CurrentState, moveText);
         ++eTotal;
-        setText("lblMoves", "Exploration move " + std::to_string(eCount) + ":");
+        setText("lblMoves", "Exploration move " + std::to_string(trace.eCount) + ":");
         setText("lblMoveFeedback", moveText);
         setError("");
-        setText("lbl_eCount", std::to_string(eCount));
+        setText("lbl_eCount", std::to_string(trace.eCount));
         setText("lbl_pCount", std::to_string(pCount));
         setText("lblThisMove", LastMove);
-        setText("lbl_eCurrentMax", std::to_string(eCurrentMax));
+        setText("lbl_eCurrentMax", std::to_string(trace.eCurrentMax));
         setText("lbl_eTotal", std::to_string(eTotal));
-        CurrentState = buildState();
         setText("txtState", CurrentState);
         writeMoveRecords();
-        eStates.resize(eCount + 1);
-        eMoveTexts.resize(eCount + 1);
-        eStates[eCount] = CurrentState;
-        eMoveTexts[eCount] = moveText;
         setHistoryButtons(true, false);
     }
-    if (DemoRunning && host) host->repaintNow();
+    if (DemoRunning) Demo_Pause();
 
     if (!puzzle::hanoiSolved(towers, n, TargetTower)) {
         view.TowerBackground[TargetTower] = "";
     } else if (DevMode == "epistemic") {
         dialogs().message("You have solved the puzzle in exploration mode\r\nNow do it in solution mode...",
                           "Almost...", platform::Icon::Information);
-        if (experiment() && recorder)
-            recorder->trialEvent("Problem_Solved", CurrentState, LastMove, DevMode, now() - TrialStart,
-                                 FieldValue(roundHalfEven(now() - eModeStart, 3)));
+        recordEvent("Problem_Solved", FieldValue(roundedSeconds(now() - eModeStart)));
         setText("lbl_duration", "'Solution' at " + secondsText(now() - eModeStart) + " sec. of eMode");
         return;
     } else {
@@ -159,9 +150,7 @@ void HanoiGame::solvedInSolveMode() {
     pTime = roundHalfEven(pTime + (now() - pModeStart), 3);
     eTime = roundHalfEven(eTime, 3);
     timerEnabled = false;
-    if (experiment() && recorder)
-        recorder->trialEvent("Problem_Solved", CurrentState, LastMove, DevMode, now() - TrialStart,
-                             FieldValue(roundHalfEven(now() - pModeStart, 3)));
+    recordEvent("Problem_Solved", FieldValue(roundedSeconds(now() - pModeStart)));
     setText("lbl_duration", "Solution at " + secondsText(now() - pModeStart) + " sec. of pMode");
     TrialMoves = static_cast<int16_t>(pCount + eTotal);
     if (settings().Current_Trial != 0) optDisabled_Click();
@@ -206,17 +195,10 @@ void HanoiGame::fillTrialStatistics(const std::string& value) {
 }
 
 void HanoiGame::showCounters() {
-    setText("lbl_eCount", std::to_string(eCount));
-    setText("lbl_eCurrentMax", std::to_string(eCurrentMax));
+    setText("lbl_eCount", std::to_string(trace.eCount));
+    setText("lbl_eCurrentMax", std::to_string(trace.eCurrentMax));
     setText("lbl_eTotal", std::to_string(eTotal));
     setText("lbl_pCount", std::to_string(pCount));
-}
-
-void HanoiGame::setHistoryButtons(bool back, bool forward) {
-    view.enabled["cmdbb"] = back;
-    view.enabled["cmdb"] = back;
-    view.enabled["cmdf"] = forward;
-    view.enabled["cmdff"] = forward;
 }
 
 void HanoiGame::New_Game() {
@@ -234,7 +216,8 @@ void HanoiGame::New_Game() {
         if (resetCounters) {
             Read_Time_Cost_Factor();
             Moves = Score = 0;
-            pCount = eCount = eCurrentMax = 0;
+            pCount = 0;
+            trace.rewind();
             eSwitches = eTotal = 0;
             FinalScore = 0;
             ErrorDrops = ErrorLifts = 0;
@@ -244,8 +227,6 @@ void HanoiGame::New_Game() {
             HoverTower = PrevHoverTower = 0;
             DevMode = "pragmatic";
             LastMove = "nil";
-            view.checked["optPragmatic"] = true;
-            view.checked["optEpistemic"] = false;
             setText("FrameTrial", "Trial  " + std::to_string(g.Current_Trial));
             for (const char* name : {"txtSyntax", "lblMoves", "lblError", "txtRndNr"}) setText(name, "");
             setText("lblScore", "0");
@@ -290,8 +271,7 @@ void HanoiGame::New_Game() {
         setText("lblTime", "0 s");
     }
     if (experiment()) {
-        if (recorder)
-            recorder->trialEvent("Start_Trial", CurrentState, "nil", DevMode, now() - TrialStart, FieldValue(999));
+        if (recorder) recorder->trialEvent("Start_Trial", CurrentState, "nil", DevMode, now() - TrialStart, FieldValue(999));
         setText("lbl_duration", "Starting trial!");
     }
 }
@@ -371,6 +351,130 @@ void HanoiGame::Draw_Hanoi_Poles() {
         for (int t = 1; t <= 3; ++t) view.Pole[t] = "media/pole_5d.gif";
         view.Pole[TargetTower] = "media/pole_5d_c.gif";
     }
+}
+
+// State text and view commands ------------------------------------------------------
+
+bool HanoiGame::Restore_State(const std::string& text) {
+    auto read = puzzle::readHanoiState(text, n, towers);
+    if (!read.ok()) {
+        if (read.failure == puzzle::ReadFailure::TenDiscs)
+            dialogs().message(read.message);
+        else
+            setError(read.message);  // a malformed text changes nothing
+        Redraw_Discs();
+        return false;
+    }
+    SourceTower = read.state.source;
+    TargetTower = read.state.target;
+    HelpTower = static_cast<int16_t>(6 - SourceTower - TargetTower);
+    Draw_Hanoi_Poles();
+    towers = read.state.towers;
+    Redraw_Discs();
+    return true;
+}
+
+void HanoiGame::mDiscsNormal_Click() {
+    DiscSuffix = "";
+    play("blib.wav");
+    Redraw_Discs();
+}
+
+void HanoiGame::mDiscsNumbered_Click() {
+    DiscSuffix = "_nr";
+    play("startModern.wav");
+    Redraw_Discs();
+}
+
+void HanoiGame::mFive_discriminable_discs_Click() {
+    if (n != 5) {
+        dialogs().message("This option only applies to problems with exactly five (5) discs.");
+        return;
+    }
+    DiscSuffix = "_5d";
+    play("blib.wav");
+    Redraw_Discs();
+}
+
+void HanoiGame::Level(int16_t discs) {
+    n = discs;
+    New_Game();
+    Redraw_Discs();
+}
+
+void HanoiGame::setSourceTargetMode(const std::string& mode) {
+    std::string feedback;
+    if (mode == "default") {
+        feedback = "Assuming default source and target towers.";
+    } else if (mode == "random") {
+        feedback = "Generating random source and target towers at initialization.";
+    } else if (mode == "set") {
+        feedback = "Setting source and target towers at initialization.";
+    } else if (mode == "preset") {
+        dialogs().message("Warning: This option requires that the full sequence of \r\n"
+                          "source and target towers has been specified somewhere!");
+        feedback = "Assuming preset source and target towers.";
+    } else {
+        return;
+    }
+    settings().Source_Target_Mode = mode;
+    setText("lblFeedback", feedback);
+}
+
+static const char* const HideableMenus[] = {"mState", "mMode", "mView", "mTV", "mHelp"};
+
+void HanoiGame::HideMenus() {
+    for (const char* m : HideableMenus) view.visible[m] = false;
+    MenusVisible = 0;
+    setText("lblFeedback", "Hiding all menus.");
+    play("whizz.wav");
+}
+
+void HanoiGame::ShowMenus() {
+    for (const char* m : HideableMenus) view.visible[m] = true;
+    MenusVisible = -1;
+    setText("lblFeedback", "Showing all menus.");
+    play("blib.wav");
+}
+
+void HanoiGame::mMenus_Click() {
+    if (MenusVisible == -1)
+        HideMenus();
+    else
+        ShowMenus();
+}
+
+
+// Random states and the demonstration ------------------------------------------------
+
+void HanoiGame::placeRandomDiscs() {
+    towers = puzzle::HanoiPosition{};
+    for (int16_t d = 1; d <= n; ++d) {
+        const auto t = static_cast<int16_t>(std::floor(platform::random().next() * 3) + 1);
+        towers[t].Slot[++towers[t].Count] = d;
+    }
+}
+
+bool HanoiGame::randomStateSolved() const { return puzzle::hanoiSolved(towers, n, TargetTower); }
+
+void HanoiGame::resetForRandomState() {
+    GameBody::resetForRandomState();
+    Minimum = -1;
+    setText("lblMinimum", "Minimum unknown");
+    view.TowerBackground[TargetTower] = "";
+}
+
+bool HanoiGame::randomMoveAllowed(int16_t f, int16_t t) const {
+    // A smaller disc (higher number) on top of t rules the move out before the rules do.
+    if (topDisc(t) > topDisc(f)) return false;
+    return !puzzle::checkMove(towers, n, puzzle::Rules::hanoiWindow(), topDisc(f), f, t).has_value();
+}
+
+void HanoiGame::demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) {
+    if (Moves > 0) New_Game();
+    f = SourceTower;
+    t = TargetTower;
+    v = HelpTower;
 }
 
 // Scoring --------------------------------------------------------------------------

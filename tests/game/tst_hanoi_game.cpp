@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(g.Moves, int16_t(0));
         QVERIFY(g.view.isEnabled("cmdb"));
         QVERIFY(!g.view.isEnabled("cmdf"));
-        QCOMPARE(g.eStates.back(), std::string("1>3: 120 000 300"));
+        QCOMPARE(g.trace.eStates.back(), std::string("1>3: 120 000 300"));
     }
 
     void sizeRefusalCountsRecordsAndTimes() {
@@ -250,7 +250,7 @@ private slots:
     void towerOfX() {
         QFETCH(int, x);
         QFETCH(int, tower);
-        QCOMPARE(HanoiGame::Tower_Of_X(x), int16_t(tower));
+        QCOMPARE(HanoiGame().Tower_Of_X(x), int16_t(tower));
     }
 
     void dragMovesAndHovers() {

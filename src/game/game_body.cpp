@@ -1,0 +1,103 @@
+#include "game/game_body.h"
+
+#include "experiment/number_forms.h"
+#include "shell/platform.h"
+
+using platform::dialogs;
+using platform::Icon;
+
+double roundedSeconds(double seconds) { return roundHalfEven(seconds, 3); }
+
+std::string secondsText(double seconds) { return float32Text(static_cast<float>(roundHalfEven(seconds, 3))); }
+
+GameBody::GameBody(BodyTraits t) : view(t.slotsPerTower * 3), traits(t) {}
+
+double GameBody::now() const { return platform::clock().monotonic(); }
+
+void GameBody::play(const std::string& sound) const {
+    if (SoundsOn == -1) platform::playMediaSound(sound);
+}
+
+void GameBody::setHistoryButtons(bool back, bool forward) {
+    view.enabled["cmdbb"] = back;
+    view.enabled["cmdb"] = back;
+    view.enabled["cmdf"] = forward;
+    view.enabled["cmdff"] = forward;
+}
+
+void GameBody::mSoundsOn_Click() {
+    SoundsOn = -1;
+    play("startmodern.wav");
+}
+
+void GameBody::mSoundsOff_Click() {
+    play("goOut.wav");
+    SoundsOn = 0;
+}
+
+void GameBody::mCommonInterface_Click() {
+    play("deeppush.wav");
+    DifferentInterfaces = 0;
+}
+
+void GameBody::mDifferentInterfaces_Click() {
+    play("deeppush.wav");
+    DifferentInterfaces = -1;
+}
+
+void GameBody::optDisabled_Click() {
+    for (const char* name : {"FrameToH", "txtSyntax", "cmdDo"}) view.enabled[name] = false;
+    setText("lblFeedback", "Main interactions disabled!");
+    view.checked["optDisabled"] = true;
+    view.checked["optEnabled"] = false;
+}
+
+void GameBody::optEnabled_Click() {
+    for (const char* name : {"FrameToH", "txtSyntax", "cmdDo"}) view.enabled[name] = true;
+    setText("lblFeedback", "Interactions enabled!");
+    view.checked["optEnabled"] = true;
+    view.checked["optDisabled"] = false;
+}
+
+// State commands ---------------------------------------------------------------------
+
+void GameBody::cmdTranslate_Click() {
+    Restore_State(view.get("txtState"));
+    view.TowerBackground[3] = "";
+}
+
+static const char* const HistoryNotice =
+    "In exploration mode, a history trace is available by using the Left/Right-arrow keys.";
+
+void GameBody::mCopyCurrentState_Click() {
+    if (DevMode == "epistemic") {
+        dialogs().message(HistoryNotice, "Notice", Icon::Information);
+        return;
+    }
+    CopiedMove = Moves;
+    CopiedScore = Score;
+    setError("Copied current state " + std::to_string(CopiedMove) + ".");
+    play("doIn.wav");
+}
+
+void GameBody::mRestoreCopiedState_Click() {
+    if (DevMode == "epistemic") {
+        dialogs().message(HistoryNotice, "Notice", Icon::Information);
+        return;
+    }
+    if (CopiedMove == -1) {
+        dialogs().message("You have not copied a state during this game.\r\n(You can reinitialize it by pressing Ctr-I.)",
+                          "Notice", Icon::Information);
+        return;
+    }
+    if (CopiedMove < 0 || CopiedMove >= static_cast<long long>(solveStates.pStates.size())) return;
+    // A refused restore (10 discs) leaves the counters with the position they describe.
+    if (!Restore_State(solveStates.pStates[CopiedMove])) return;
+    Moves = static_cast<int16_t>(CopiedMove);
+    Score = CopiedScore;
+    setText("lblMoves", "Last move " + std::to_string(CopiedMove) + ":");
+    setText("lblScore", std::to_string(Score));
+    setText("lblMoveFeedback", solveStates.pMoveTexts[CopiedMove]);
+    setError((Moves == 0 ? "Restored initial state " : "Restored copied state ") + std::to_string(CopiedMove));
+    play("doOut.wav");
+}

@@ -1,0 +1,182 @@
+#pragma once
+// The body every game window shares: the lift-and-drop machine of the mouse, the five
+// typed interfaces, solve and explore modes with the history trace, copy/paste and
+// Translate, random states and moves, and the recursive demonstration. A variant (the
+// Hanoi game, later the London/Veldmoor game and the twins) supplies its position, its
+// move procedure and the few points where the windows differ.
+#include <cstdint>
+#include <string>
+
+#include "experiment/field_value.h"
+#include "game/game_view.h"
+#include "game/history_trace.h"
+#include "puzzle/stored_states.h"
+
+// Window-only actions a game asks for.
+class GameHost {
+public:
+    virtual ~GameHost() = default;
+    // Shows the game's state on screen at once (demonstrations repaint before each pause).
+    virtual void repaintNow() {}
+    // Waits without taking input.
+    virtual void pause(double /*seconds*/) {}
+};
+
+// Where the windows differ in the shared behaviour.
+struct BodyTraits {
+    int slotsPerTower = 10;
+    int towerLeft[4] = {0, 480, 3840, 7200};  // tower areas in puzzle-area twips
+    int slotLeft = 0;
+    int poleLeft = 1400;
+    bool pressWhileHeldDrops = false;     // the Hanoi window ignores such a press
+    bool countsFailedLifts = true;        // error count, record, duration text
+    bool tracesDiscLifted = true;         // the lblDiscLifted trace label
+    bool prontoRecordsEmptyTower = true;  // "Error_empty_tower" and its duration
+    int randomCountFactor = 10;           // "Initiate" with an empty box
+};
+
+class GameBody {
+public:
+    explicit GameBody(BodyTraits traits = {});
+    virtual ~GameBody() = default;
+
+    GameView view;
+    GameHost* host = nullptr;
+    const BodyTraits traits;
+
+    int16_t n = 5;  // the window's disc count
+    std::string DevMode = "pragmatic";
+    int16_t Moves = 0, Score = 0;
+    long long pCount = 0;
+    int16_t eTotal = 0, eSwitches = 0;
+    int16_t ErrorLifts = 0, ErrorDrops = 0;
+    HistoryTrace trace;
+    std::string LastMove = "nil";
+    std::string CurrentState;
+    puzzle::StoredStates solveStates;
+    long long CopiedMove = -1;
+    int16_t CopiedScore = -1;
+    bool DemoRunning = false;
+    int ScrollSpeed = 5;
+
+    // Mouse
+    bool disc_lifted = false;
+    int16_t SelectedDisc = 0, FromTower = 0, ToTower = 0;
+    int16_t HoverTower = 0, PrevHoverTower = 0;
+    int16_t DifferentInterfaces = 0;
+    bool objectsEnabled = false;
+
+    // Mode times (monotonic clock seconds)
+    double pModeStart = 0, eModeStart = 0, pTime = 0, eTime = 0, LastActionTime = 0, TrialStart = 0;
+
+    // Options
+    std::string DiscSuffix;
+    int16_t SoundsOn = 0;
+    int16_t EpistemicEnabled = -1;
+
+    // The variant's move procedure and position.
+    virtual void Move(int16_t d, int16_t f, int16_t t) = 0;
+    virtual void Redraw_Discs() = 0;
+    virtual int16_t topDisc(int16_t tower) const = 0;
+    virtual int16_t towerCount(int16_t tower) const = 0;
+    virtual std::string discPicture(int16_t d) const = 0;
+    virtual std::string buildState() const = 0;
+    // Reads a state text into the position and redraws; false (after reporting) when refused.
+    virtual bool Restore_State(const std::string& text) = 0;
+
+    // Mouse interfaces; x in twips of the object receiving the event.
+    void Tower_Action(int16_t t);
+    void Puzzle_Down(int x, int y);
+    void Puzzle_Up(int x, int y);
+    void Puzzle_Move(int x, int y);
+    void DiscSpace_Down(int s, int x);
+    void DiscSpace_Up(int s, int x);
+    void Pole_Down(int t, int x);
+    void Pole_Up(int t, int x);
+    void lbl_zone_Click(int t);
+    void lbl_zone_Move(int t);
+    void Show_Hover(int t);
+    int16_t Tower_Of_X(int x) const;
+    void cmdEnableObjects_Click() { objectsEnabled = true; }
+    void cmdDisableObjects_Click() { objectsEnabled = false; }
+    void setIndicateDisc(bool on) { view.checked["CheckIndicateDisc"] = on; }
+    virtual void optEnabled_Click();
+    virtual void optDisabled_Click();
+
+    // Typed interfaces
+    void cmdDo_Click();
+    void cmdDoIt_Click();
+    void cmdOK_Click();
+    void cmdPronto_Click();
+    void cmdExecute_Click();
+
+    // Modes and history
+    void switchToExplore();
+    void switchToSolve();
+    void optEpistemic_Click() { switchToExplore(); }
+    void optPragmatic_Click() { switchToSolve(); }
+    void historyStep(HistoryTrace::Step step);
+    void cmdbb_Click() { historyStep(HistoryTrace::Step::First); }
+    void cmdb_Click() { historyStep(HistoryTrace::Step::Back); }
+    void cmdf_Click() { historyStep(HistoryTrace::Step::Forward); }
+    void cmdff_Click() { historyStep(HistoryTrace::Step::Last); }
+    // Keys previewed by the window: Windows key codes, shift state 1 = SHIFT alone.
+    void keyDown(int keyCode, int shiftState);
+    void keyUp(int keyCode, int shiftState);
+    void mToggleEpistemicMode_Click();
+    void mCommonInterface_Click();
+    void mDifferentInterfaces_Click();
+
+    // State commands
+    void cmdTranslate_Click();
+    void mCopyCurrentState_Click();
+    void mRestoreCopiedState_Click();
+
+    // Demonstrations
+    void Random_State();
+    void Random_Moves(long long count);
+    void cmdInitiate_Click();
+    void watchSolution(int speed);
+    // Seconds of pause per step of the speed bar.
+    static constexpr double PausePerSpeedStep = 0.04;
+    void cmdSolve_Click();
+    void Solve_Recursive(int16_t f, int16_t t, int16_t v, int16_t k);
+    void Demo_Pause();
+
+    // Sounds
+    void mSoundsOn_Click();
+    void mSoundsOff_Click();
+    void play(const std::string& sound) const;
+
+    long long eCount() const { return trace.eCount; }
+    long long eCurrentMax() const { return trace.eCurrentMax; }
+
+protected:
+    void setText(const std::string& name, const std::string& text) { view.text[name] = text; }
+    void setError(const std::string& text) { setText("lblError", text); }
+    void setHistoryButtons(bool back, bool forward);
+    double now() const;
+
+    // Where variants differ.
+    virtual void onTowerAction() {}
+    virtual void recordEvent(const std::string& /*event*/, const FieldValue& /*duration*/) {}
+    virtual void refuseMouseInSolveMode(bool press);
+    virtual void resetForRandomState();
+    virtual bool randomStateSolved() const = 0;
+    virtual void placeRandomDiscs() = 0;
+    // Whether a random move from f to t passes the puzzle's own tests (rules, capacity, order).
+    virtual bool randomMoveAllowed(int16_t f, int16_t t) const = 0;
+    // Prepares the demonstration (a new game where the window needs one) and names its
+    // towers: from, to and via.
+    virtual void demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) = 0;
+    virtual void afterRestoreFromHistory() {}
+
+private:
+    void pointerTrace(const char* action, int x, int y, const std::string& index);
+    int16_t towerOfDisc(int16_t d) const;
+    void emptyTowerError(int16_t tower, bool recorded);
+};
+
+// A time rounded to 3 decimals, and its decimal text, as the windows show and record it.
+double roundedSeconds(double seconds);
+std::string secondsText(double seconds);

@@ -1,0 +1,109 @@
+// Demonstrations: a random starting state, random legal moves, and the recursive
+// solution shown move by move.
+#include <cmath>
+
+#include "experiment/number_forms.h"
+#include "game/game_body.h"
+#include "shell/platform.h"
+
+namespace {
+int16_t drawTower() { return static_cast<int16_t>(std::floor(platform::random().next() * 3) + 1); }
+// Draws without an acceptable pair before a random move gives up; the Hanoi rules never
+// get near it, it only keeps a puzzle without a usable move from looping for ever.
+constexpr int MaxDraws = 100000;
+}  // namespace
+
+void GameBody::Random_State() {
+    do {
+        platform::random().reseed();
+        placeRandomDiscs();
+        CurrentState = buildState();
+        setText("txtState", CurrentState);
+    } while (randomStateSolved());
+    Redraw_Discs();
+    resetForRandomState();
+    play("info.wav");
+}
+
+void GameBody::resetForRandomState() {
+    Moves = 0;
+    Score = 0;
+    pCount = 0;
+    trace.rewind();
+    CopiedMove = 0;
+    setHistoryButtons(false, false);
+    setText("lblMoveFeedback", "Random starting state");
+    setText("lblMoves", "");
+    setText("lblScore", "");
+    solveStates.reset(CurrentState);
+}
+
+void GameBody::Random_Moves(long long count) {
+    platform::random().reseed();
+    int16_t p = 0, q = 0;
+    for (long long i = 0; i < count; ++i) {
+        int16_t f = 0, t = 0;
+        int draws = 0;
+        for (;; ++draws) {
+            if (draws == MaxDraws) {
+                setError("Error: No further random move is possible.");
+                return;
+            }
+            f = drawTower();
+            t = drawTower();
+            if (t == f || towerCount(f) == 0) continue;
+            if (p == t && q == f) continue;  // would undo the previous move
+            if (!randomMoveAllowed(f, t)) continue;
+            break;
+        }
+        Move(topDisc(f), f, t);
+        p = f;
+        q = t;
+    }
+}
+
+void GameBody::cmdInitiate_Click() {
+    const std::string text = view.get("txtRndNr");
+    long long count = 0;
+    if (text.empty()) {
+        count = static_cast<long long>(std::floor(platform::random().next() * traits.randomCountFactor) + 1) * n;
+    } else {
+        const auto number = wholeFromText(text);
+        if (!number || *number < 0) {
+            setError("Error: Please enter the number of random moves as a whole number (0 or more).");
+            play("error0.wav");
+            return;
+        }
+        count = *number;
+    }
+    Random_Moves(count);
+}
+
+void GameBody::watchSolution(int speed) {
+    ScrollSpeed = speed;
+    cmdSolve_Click();
+}
+
+void GameBody::cmdSolve_Click() {
+    DemoRunning = true;
+    int16_t f = 1, t = 3, v = 2;
+    demonstrationTowers(f, t, v);
+    Solve_Recursive(f, t, v, 1);
+    DemoRunning = false;
+}
+
+void GameBody::Solve_Recursive(int16_t f, int16_t t, int16_t v, int16_t k) {
+    if (k >= n) {
+        Move(n, f, t);
+        return;
+    }
+    Solve_Recursive(f, v, t, static_cast<int16_t>(k + 1));
+    Move(k, f, t);
+    Solve_Recursive(v, t, f, static_cast<int16_t>(k + 1));
+}
+
+void GameBody::Demo_Pause() {
+    if (!host) return;
+    host->repaintNow();
+    if (ScrollSpeed > 0) host->pause(ScrollSpeed * PausePerSpeedStep);
+}

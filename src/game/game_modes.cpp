@@ -1,0 +1,97 @@
+// Solve and explore modes: the two switches, the history trace with its buttons and
+// arrow keys, and the SHIFT key's spring-loaded explore mode.
+#include "game/game_body.h"
+
+namespace {
+constexpr int KeyShift = 16, KeyLeft = 37, KeyRight = 39;
+}
+
+void GameBody::switchToExplore() {
+    if (DevMode != "pragmatic") return;
+    eModeStart = now();
+    pTime += now() - pModeStart;
+    ++eSwitches;
+    CurrentState = buildState();
+    trace.start(CurrentState);
+    setText("lblMoves", "");
+    setText("lblMoveFeedback", "Switching into exploration mode");
+    setError("");
+    setText("lbl_eCount", "0");
+    setText("lbl_pCount", std::to_string(pCount));
+    setText("lblThisMove", "Switch: pragmatic > epistemic mode.");
+    DevMode = "epistemic";
+    const double since = now() - pModeStart;
+    recordEvent("pragmatic_>_epistemic", FieldValue(roundedSeconds(since)));
+    setText("lbl_duration", "Switch to eMode after " + secondsText(since) + " sec. of pMode");
+    play("goIn.wav");
+}
+
+void GameBody::switchToSolve() {
+    if (DevMode != "epistemic") return;
+    pModeStart = now();
+    eTime += now() - eModeStart;
+    if (disc_lifted) {
+        disc_lifted = false;
+        for (int k = 1; k <= 3; ++k) view.HoverDisc[k] = "";
+    }
+    Restore_State(trace.firstState());
+    trace.rewind();
+    setText("lblMoves", "");
+    setText("lblMoveFeedback", "Switching back to Move " + std::to_string(Moves) + " in Solution mode");
+    setError("");
+    setText("lbl_eCount", std::to_string(trace.eCount));
+    setText("lbl_pCount", std::to_string(pCount));
+    setText("lbl_eCurrentMax", std::to_string(trace.eCurrentMax));
+    setText("lbl_eTotal", std::to_string(eTotal));
+    setText("lblThisMove", "Switched: epistemic > pragmatic mode");
+    DevMode = "pragmatic";
+    setHistoryButtons(false, false);
+    const double since = now() - eModeStart;
+    recordEvent("epistemic_>_pragmatic", FieldValue(roundedSeconds(since)));
+    setText("lbl_duration", "Switch to pMode after " + secondsText(since) + " sec. of eMode");
+    play("goOut.wav");
+}
+
+void GameBody::historyStep(HistoryTrace::Step step) {
+    if (DevMode != "epistemic") return;
+    const long long before = trace.eCount;
+    if (!trace.step(step)) return;
+    // A refused restore (10 discs) keeps the shown index with the position it describes.
+    if (!Restore_State(trace.state())) {
+        trace.eCount = before;
+        return;
+    }
+    const bool jump = step == HistoryTrace::Step::First || step == HistoryTrace::Step::Last;
+    play(jump ? "kloink.wav" : "clack.wav");
+    setText("lblMoves", "Exploration move " + std::to_string(trace.eCount) + ":");
+    setText("lblMoveFeedback", trace.moveText());
+    setText("lbl_eCount", "eCount = " + std::to_string(trace.eCount));
+    setText("lblThisMove", trace.moveText());
+    setHistoryButtons(trace.canGoBack(), trace.canGoForward());
+    afterRestoreFromHistory();
+}
+
+void GameBody::keyDown(int keyCode, int shiftState) {
+    if (EpistemicEnabled != -1) return;
+    if (keyCode == KeyShift) {
+        if (DevMode == "pragmatic") switchToExplore();  // auto-repeat finds explore mode on
+    } else if (keyCode == KeyLeft && shiftState == 1) {
+        if (view.isEnabled("cmdb") && DevMode == "epistemic") cmdb_Click();
+    } else if (keyCode == KeyRight && shiftState == 1) {
+        if (view.isEnabled("cmdf") && DevMode == "epistemic") cmdf_Click();
+    }
+}
+
+void GameBody::keyUp(int keyCode, int) {
+    if (keyCode == KeyShift && DevMode == "epistemic" && EpistemicEnabled == -1) switchToSolve();
+}
+
+void GameBody::mToggleEpistemicMode_Click() {
+    if (EpistemicEnabled == -1) {
+        EpistemicEnabled = 0;
+        setText("lblFeedback", "Epistemic mode disabled.");
+    } else {
+        EpistemicEnabled = -1;
+        setText("lblFeedback", "Epistemic mode enabled.");
+    }
+}

@@ -1,0 +1,154 @@
+// The five typed interfaces: each works out a disc and two towers and hands them to the
+// move procedure, which checks the rules.
+#include <cctype>
+
+#include "experiment/number_forms.h"
+#include "game/game_body.h"
+#include "puzzle/towers.h"
+#include "shell/platform.h"
+
+namespace {
+// Boxes whose text is not a whole number are answered in the error line.
+const char* const NumbersError = "Syntax Error: Please indicate the Disc and the Towers by their numbers.";
+const char* const TowersError = "Syntax Error: Please indicate the Towers by their numbers (1 to 3).";
+}  // namespace
+
+int16_t GameBody::towerOfDisc(int16_t d) const {
+    const std::string tag = std::to_string(d);
+    for (int t = 1; t <= 3; ++t)
+        for (int k = 1; k <= traits.slotsPerTower; ++k)
+            if (view.DiscSpace[k + traits.slotsPerTower * (t - 1)].tag == tag) return static_cast<int16_t>(t);
+    return FromTower;  // not on any slot: the move procedure refuses the disc
+}
+
+void GameBody::cmdDo_Click() {
+    const std::string text = view.get("txtSyntax");
+    if (text.empty()) {
+        setError("Error: Please enter a command.");
+        play("error2.wav");
+        return;
+    }
+    const unsigned char first = static_cast<unsigned char>(text.front());
+    const char last = static_cast<char>(std::toupper(static_cast<unsigned char>(text.back())));
+    if (first < '0' || first > '9') {
+        setError("Syntax Error: Please indicate the Disc to move by its number (1 to " + std::to_string(n) +
+                 " ; '0' for '10').");
+        play("error0.wav");
+        return;
+    }
+    if (last < 'A' || last > 'C') {
+        setError("Syntax Error: Please indicate the target Tower by its letter A-C.");
+        play("error0.wav");
+        return;
+    }
+    SelectedDisc = first == '0' ? 10 : static_cast<int16_t>(first - '0');
+    ToTower = puzzle::towerNumber(std::string(1, last));
+    FromTower = towerOfDisc(SelectedDisc);
+    Move(SelectedDisc, FromTower, ToTower);
+    setText("txtSyntax", "");
+    if (view.isEnabled("txtSyntax")) view.text["focus"] = "txtSyntax";
+}
+
+void GameBody::cmdDoIt_Click() {
+    const auto d = wholeFromText(view.get("txtDisc"));
+    const auto f = wholeFromText(view.get("txtFrom"));
+    const auto t = wholeFromText(view.get("txtTo"));
+    if (!d || !f || !t) {
+        setError(NumbersError);
+        play("error0.wav");
+        return;
+    }
+    SelectedDisc = *d;
+    FromTower = *f;
+    ToTower = *t;
+    Move(SelectedDisc, FromTower, ToTower);
+}
+
+void GameBody::cmdOK_Click() {
+    const auto d = wholeFromText(view.get("txt_d1"));
+    const auto t = wholeFromText(view.get("txt_t2"));
+    if (!d || !t) {
+        setError(NumbersError);
+        play("error0.wav");
+        return;
+    }
+    SelectedDisc = *d;
+    ToTower = *t;
+    FromTower = towerOfDisc(SelectedDisc);
+    Move(SelectedDisc, FromTower, ToTower);
+}
+
+void GameBody::emptyTowerError(int16_t tower, bool recorded) {
+    setError("Error: Tower " + puzzle::towerLetter(tower) + " is empty!");
+    if (recorded) {
+        const double since = now() - LastActionTime;
+        recordEvent("Error_empty_tower", FieldValue(roundedSeconds(since)));
+        setText("lbl_duration", "Empty tower Error = " + secondsText(since));
+        LastActionTime = now();
+    }
+    play("error0.wav");
+    Redraw_Discs();
+}
+
+namespace {
+
+// The towers of "Pronto" and "Execute": the whole numbers of single characters; no
+// value when a character is missing or not a number.
+std::optional<int16_t> towerOfChar(const std::string& text, bool lastChar) {
+    if (text.empty()) return std::nullopt;
+    return wholeFromText(std::string(1, lastChar ? text.back() : text.front()));
+}
+
+}  // namespace
+
+static bool towersExist(int16_t from, int16_t to) {
+    for (int16_t t : {from, to}) {
+        if (t < 1 || t > 3) {
+            platform::dialogs().message("A Tower " + std::to_string(t) + " does not exist.");
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameBody::cmdPronto_Click() {
+    const auto f = towerOfChar(view.get("txtt1"), true);
+    const auto t = towerOfChar(view.get("txtt2"), true);
+    if (!f || !t) {
+        setError(TowersError);
+        play("error0.wav");
+        return;
+    }
+    FromTower = *f;
+    ToTower = *t;
+    if (!towersExist(FromTower, ToTower)) return;
+    SelectedDisc = topDisc(FromTower);
+    if (SelectedDisc == 0) {
+        emptyTowerError(FromTower, traits.prontoRecordsEmptyTower);
+        return;
+    }
+    Move(SelectedDisc, FromTower, ToTower);
+    setText("txtt1", "");
+    setText("txtt2", "");
+}
+
+void GameBody::cmdExecute_Click() {
+    const std::string text = view.get("txtSyntax_tt");
+    const auto f = towerOfChar(text, false);
+    const auto t = towerOfChar(text, true);
+    if (!f || !t) {
+        setError(TowersError);
+        play("error0.wav");
+        return;
+    }
+    FromTower = *f;
+    ToTower = *t;
+    if (!towersExist(FromTower, ToTower)) return;
+    SelectedDisc = topDisc(FromTower);
+    if (SelectedDisc == 0) {
+        emptyTowerError(FromTower, false);
+        return;
+    }
+    Move(SelectedDisc, FromTower, ToTower);
+    setText("txtSyntax_tt", "");
+}
