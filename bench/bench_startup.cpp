@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "shell/platform.h"
 #include "shell/shell_windows.h"
+#include "shell/sound.h"
 #include "shell/windows.h"
 
 namespace {
@@ -75,6 +77,9 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quarnel");
+    // As in the program: the sound player goes before the application does.
+    platform::WaveSound sound(platform::makeQtAudioBackend());
+    platform::Use<platform::Sound> useSound(sound);
     FirstPaint probe(start);
     app.installEventFilter(&probe);
     registerShellWindows();
