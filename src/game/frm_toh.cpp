@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QThread>
+#include <QKeyEvent>
 
 #include "game/window_kit.h"
 #include "shell/global_settings.h"
@@ -74,10 +76,37 @@ frm_ToH::frm_ToH(QWidget* parent) : QMainWindow(parent) {
         move(screen->availableGeometry().center() - rect().center());
     Timer1.setInterval(500);
     connect(&Timer1, &QTimer::timeout, this, [this] { run([&] { game_.Timer1_Timer(); }); });
+    qApp->installEventFilter(this);
     Form_Load();
 }
 
 frm_ToH::~frm_ToH() { game_.host = nullptr; }
+
+// Keyboard preview: the window sees every key before the control that has the focus.
+bool frm_ToH::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    // A key travels from the focused control up to the window; take it once, on arrival.
+    auto* w = qobject_cast<QWidget*>(watched);
+    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    if (!w || w != first || w->window() != this) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    int code = 0;
+    switch (key->key()) {
+    case Qt::Key_Shift: code = 16; break;
+    case Qt::Key_Left: code = 37; break;
+    case Qt::Key_Right: code = 39; break;
+    default: return false;
+    }
+    const int shift = key->modifiers() == Qt::ShiftModifier ? 1 : (key->modifiers() == Qt::NoModifier ? 0 : 2);
+    if (event->type() == QEvent::KeyPress) {
+        run([&] { game_.keyDown(code, shift); });
+    } else if (!key->isAutoRepeat()) {  // a held key repeats as release and press pairs
+        run([&] { game_.keyUp(code, shift); });
+    }
+    return false;
+}
+
+void frm_ToH::pause(double seconds) { QThread::msleep(static_cast<unsigned long>(seconds * 1000)); }
 
 void frm_ToH::buildRegions() {
     QWidget* c = central_;
@@ -132,8 +161,7 @@ void frm_ToH::buildRegions() {
     reg(speed);
     reg(kit::button(show, "cmdSolve", "Solve", 3120, 360, 1335, 420));
 
-    reg(kit::frame(c, "FrameSyntaxAlternatives",
-                   "Alternative syntax interfaces (identify discs and towers numerically)", 120, 9480, 10815, 975));
+    buildSyntaxAlternatives();
 
     // Other mouse interfaces
     auto* mouse = reg(kit::frame(c, "FrameMouse", "Other mouse interfaces", 11160, 0, 2055, 5895));
@@ -200,13 +228,67 @@ void frm_ToH::buildRegions() {
     xy->setText(QString("(%1; %2)").arg(14520).arg(10320));
 
     // Typed boxes feed the game as the user edits them.
-    for (const char* name : {"txtState", "txtSyntax", "txtRndNr", "txtTime_Cost_Factor"}) {
+    for (const char* name : {"txtState", "txtSyntax", "txtRndNr", "txtTime_Cost_Factor", "txtDisc", "txtFrom", "txtTo",
+                             "txt_d1", "txt_t2", "txtt1", "txtt2", "txtSyntax_tt"}) {
         auto* edit = static_cast<QLineEdit*>(widgets_.value(name));
         connect(edit, &QLineEdit::textEdited, this,
                 [this, name](const QString& t) { game_.view.text[name] = shown_.text[name] = t.toStdString(); });
     }
-    connect(static_cast<QPushButton*>(widgets_.value("cmdTranslate")), &QPushButton::clicked, this,
-            [this] { run([&] { game_.cmdTranslate_Click(); }); });
+    auto click = [this](const char* name, auto f) {
+        connect(static_cast<QAbstractButton*>(widgets_.value(name)), &QAbstractButton::clicked, this, [this, f] { run(f); });
+    };
+    click("cmdTranslate", [this] { game_.cmdTranslate_Click(); });
+    click("cmdDo", [this] { game_.cmdDo_Click(); });
+    click("cmdDoIt", [this] { game_.cmdDoIt_Click(); });
+    click("cmdOK", [this] { game_.cmdOK_Click(); });
+    click("cmdPronto", [this] { game_.cmdPronto_Click(); });
+    click("cmdExecute", [this] { game_.cmdExecute_Click(); });
+    click("cmdbb", [this] { game_.cmdbb_Click(); });
+    click("cmdb", [this] { game_.cmdb_Click(); });
+    click("cmdf", [this] { game_.cmdf_Click(); });
+    click("cmdff", [this] { game_.cmdff_Click(); });
+    click("optPragmatic", [this] { game_.optPragmatic_Click(); });
+    click("optEpistemic", [this] { game_.optEpistemic_Click(); });
+    click("cmdSolve", [this] { game_.cmdSolve_Click(); });
+    click("cmdRandomState", [this] { game_.Random_State(); });
+    click("cmdInitiate", [this] { game_.cmdInitiate_Click(); });
+    connect(static_cast<QLineEdit*>(widgets_.value("txtSyntax")), &QLineEdit::returnPressed, this,
+            [this] { run([&] { game_.cmdDo_Click(); }); });
+    connect(static_cast<QScrollBar*>(widgets_.value("ScrollSpeed")), &QScrollBar::valueChanged, this,
+            [this](int v) { game_.ScrollSpeed = v; });
+}
+
+void frm_ToH::buildSyntaxAlternatives() {
+    auto* alt = kit::frame(central_, "FrameSyntaxAlternatives",
+                           "Alternative syntax interfaces (identify discs and towers numerically)", 120, 9480, 10815, 975);
+    widgets_.insert(alt->objectName(), alt);
+    struct Box {
+        const char* name;
+        int dx, width;
+    };
+    struct Interface {
+        const char* caption;
+        std::vector<Box> boxes;
+        const char* button;
+        const char* buttonCaption;
+        int buttonX;
+    };
+    const Interface interfaces[] = {
+        {"L: (d1)(t1)(t2)", {{"txtDisc", 0, 495}, {"txtFrom", 540, 495}, {"txtTo", 1080, 495}}, "cmdDoIt", "Do it", 1620},
+        {"M1: (d1)(t2)", {{"txt_d1", 0, 495}, {"txt_t2", 540, 495}}, "cmdOK", "OK", 1080},
+        {"M2: (t1)(t2)", {{"txtt1", 0, 495}, {"txtt2", 540, 495}}, "cmdPronto", "Pronto", 1080},
+        {"S: (t1 t2)", {{"txtSyntax_tt", 0, 1035}}, "cmdExecute", "Execute", 1080},
+    };
+    const int left[] = {120, 3000, 5400, 7800};
+    for (int i = 0; i < 4; ++i) {
+        const Interface& in = interfaces[i];
+        kit::label(alt, QString("lblSyntaxAlternative%1").arg(i + 1), in.caption, left[i], 240, 2400, 255);
+        for (const Box& b : in.boxes) {
+            auto* edit = kit::place(new QLineEdit(alt), b.name, left[i] + b.dx, 540, b.width, 345);
+            widgets_.insert(b.name, edit);
+        }
+        widgets_.insert(in.button, kit::button(alt, in.button, in.buttonCaption, left[i] + in.buttonX, 525, 900, 375));
+    }
 }
 
 void frm_ToH::buildPuzzleArea() {
@@ -372,6 +454,15 @@ void frm_ToH::buildMenu() {
     on("mSetSourceTargetTowers", [this] { game_.setSourceTargetMode("set"); });
     on("mPresetSourceTargetTowers", [this] { game_.setSourceTargetMode("preset"); });
     on("mToggleEpistemicMode", [this] { game_.mToggleEpistemicMode_Click(); });
+    on("mPragmatic", [this] { game_.switchToSolve(); });
+    on("mEpistemic", [this] { game_.switchToExplore(); });
+    on("mRandomState", [this] { game_.Random_State(); });
+    on("mSlowSolve", [this] { game_.watchSolution(10); });
+    on("mMediumSolve", [this] { game_.watchSolution(5); });
+    on("mFastSolve", [this] { game_.watchSolution(0); });
+    on("m11randomMoves", [this] { game_.Random_Moves(11); });
+    on("m33randomMoves", [this] { game_.Random_Moves(33); });
+    on("m99randomMoves", [this] { game_.Random_Moves(99); });
     on("mCommonInterface", [this] { game_.mCommonInterface_Click(); });
     on("mDifferentInterfaces", [this] { game_.mDifferentInterfaces_Click(); });
     on("mSoundsOn", [this] { game_.mSoundsOn_Click(); });
@@ -569,6 +660,8 @@ void frm_ToH::sync() {
         widgets_.value(slotName("lbl_zone", t))->setAttribute(Qt::WA_TransparentForMouseEvents, !game_.objectsEnabled);
     }
     showPicture(static_cast<QLabel*>(widgets_.value("Platform")), v.Platform, shown_.Platform);
+    if (auto* speed = static_cast<QScrollBar*>(widgets_.value("ScrollSpeed")); speed->value() != game_.ScrollSpeed)
+        speed->setValue(game_.ScrollSpeed);
     if (game_.timerEnabled != Timer1.isActive()) {
         if (game_.timerEnabled) Timer1.start();
         else Timer1.stop();

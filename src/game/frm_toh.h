@@ -26,6 +26,7 @@ public:
     // Copies what the game holds onto the widgets.
     void sync();
     void repaintNow() override;
+    void pause(double seconds) override;
 
     QAction* action(const QString& name) const { return actions_.value(name); }
 
@@ -39,11 +40,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
     void buildRegions();
     void buildPuzzleArea();
+    void buildSyntaxAlternatives();
     void buildMenu();
     void applyMenuVisibility();
     void fitScoreFont(QLabel* score);
