@@ -77,9 +77,6 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quarnel");
-    // As in the program: the sound player goes before the application does.
-    platform::WaveSound sound(platform::makeQtAudioBackend());
-    platform::Use<platform::Sound> useSound(sound);
     FirstPaint probe(start);
     app.installEventFilter(&probe);
     registerShellWindows();

@@ -93,7 +93,12 @@ Service& current(Slot<Service>& slot, Make make) {
 Clock& clock() { return current(clockSlot, [] { return std::make_unique<RealClock>(); }); }
 Random& random() { return current(randomSlot, [] { return std::make_unique<RealRandom>(); }); }
 Sound& sound() {
-    return current(soundSlot, [] { return std::make_unique<WaveSound>(makeQtAudioBackend()); });
+    return current(soundSlot, [] {
+        // Qt's sound effects must not outlive the application: the real player goes with it.
+        if (auto* app = QCoreApplication::instance())
+            QObject::connect(app, &QObject::destroyed, [] { soundSlot.real.reset(); });
+        return std::make_unique<WaveSound>(makeQtAudioBackend());
+    });
 }
 Dialogs& dialogs() { return current(dialogsSlot, [] { return std::make_unique<QtDialogs>(); }); }
 Folder& folder() { return current(folderSlot, [] { return std::make_unique<ExecutableFolder>(); }); }
