@@ -72,6 +72,28 @@ int main(int argc, char** argv) {
     }
     std::printf("mouse press and release to the end of the move procedure: median %.1f us (moves made: %d)\n",
                 median(moves), w->game().Moves);
+    // The recursive solution of 10 discs at speed 0: every move through the move
+    // procedure with its repaint.
+    w->game().ScrollSpeed = 0;
+    w->game().Level(10);
+    w->sync();
+    QElapsedTimer solve;
+    solve.start();
+    w->game().cmdSolve_Click();
+    std::printf("10-disc recursive solution at speed 0: %.0f ms (%d moves, solved: %s)\n", solve.nsecsElapsed() / 1e6,
+                w->game().Moves, w->game().view.TowerBackground[3].empty() ? "no" : "yes");
+
+    // A clock tick in the same second as the label shows.
+    w->game().New_Game();
+    w->game().Timer1_Timer();
+    std::vector<double> ticks;
+    for (int i = 0; i < 200; ++i) {
+        QElapsedTimer t;
+        t.start();
+        for (int k = 0; k < 1000; ++k) w->game().Timer1_Timer();
+        ticks.push_back(t.nsecsElapsed() / 1e6);  // ns per tick = ms per 1000 ticks * 1e3 / 1e3
+    }
+    std::printf("clock tick with the second unchanged: median %.3f us\n", median(ticks));
     w->close();
     return 0;
 }
