@@ -66,6 +66,7 @@ frm_ToH::frm_ToH(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frm_ToH");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(" Towers of Hanoi");
+    setFont(kit::font("MS Sans Serif", 8.25));
     game_.host = this;
     central_ = new QWidget(this);
     setCentralWidget(central_);
@@ -84,6 +85,12 @@ frm_ToH::~frm_ToH() { game_.host = nullptr; }
 
 // Keyboard preview: the window sees every key before the control that has the focus.
 bool frm_ToH::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The menu's shortcuts (Ctrl+C, Ctrl+V, Ctrl+A ...) win over a text box's own keys.
+        auto* w = qobject_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        return w && w->window() == this && shortcuts_.contains(QKeySequence(key->keyCombination()));
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     // A key travels from the focused control up to the window; take it once, on arrival.
     auto* w = qobject_cast<QWidget*>(watched);
@@ -139,11 +146,11 @@ void frm_ToH::buildRegions() {
     reg(kit::label(modes, "lbl_pCount", "", 4200, 300, 1500, 285));
     const char* counters[][2] = {{"lbl_eCount", "eCount:"}, {"lbl_eCurrentMax", "eCurrentMax:"}, {"lbl_eTotal", "eTotal:"}};
     for (int i = 0; i < 3; ++i) {
-        kit::label(modes, QString("caption_") + counters[i][0], counters[i][1], 4200 + i * 1080, 660, 1000, 285);
-        reg(kit::label(modes, counters[i][0], "", 4200 + i * 1080 + 0, 840, 1000, 255));
+        kit::label(modes, QString("caption_") + counters[i][0], counters[i][1], 4200 + i * 1200, 600, 1150, 255);
+        reg(kit::label(modes, counters[i][0], "", 4200 + i * 1200, 840, 1150, 255));
     }
-    reg(kit::label(modes, "lblThisMove", "", 7560, 300, 3135, 285));
-    reg(kit::label(modes, "lbl_duration", "", 7560, 660, 3135, 285));
+    reg(kit::label(modes, "lblThisMove", "", 7920, 300, 2800, 285));
+    reg(kit::label(modes, "lbl_duration", "", 7920, 660, 2800, 285));
 
     // State text
     auto* state = reg(kit::frame(c, "FrameState", "Display internal or set external currentState", 120, 8400, 6015, 975));
@@ -437,6 +444,7 @@ void frm_ToH::buildMenu() {
         }
         a->setObjectName(row.name);
         actions_.insert(row.name, a);
+        if (!row.shortcut.isEmpty()) shortcuts_.insert(row.shortcut);
     }
     auto on = [this](const char* name, auto f) {
         connect(actions_.value(name), &QAction::triggered, this, [this, f] { run(f); });
@@ -557,6 +565,12 @@ void frm_ToH::mMouseAndSyntax_Click() {
 void frm_ToH::mViewAll_Click() {
     game_.play("startlong.wav");
     showMaximized();
+    // Without a window manager nothing maximises: fill the screen by hand.
+    QTimer::singleShot(150, this, [this] {
+        if (!screen()) return;
+        const QRect all = screen()->availableGeometry();
+        if (frameGeometry().height() < all.height() * 9 / 10) setGeometry(all);
+    });
 }
 
 void frm_ToH::mToggleBackground_Click() {

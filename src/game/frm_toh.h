@@ -2,6 +2,8 @@
 // The Hanoi window: builds its controls and menu from its tables, forwards every input
 // to its game and shows what the game holds.
 #include <QHash>
+#include <QKeySequence>
+#include <QSet>
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
@@ -64,6 +66,7 @@ private:
     QHash<QString, QWidget*> widgets_;
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> menus_;
+    QSet<QKeySequence> shortcuts_;
     QTimer Timer1;
     GameView shown_;
     bool loaded_ = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "experiment/number_forms.h"
+#include "puzzle/solver.h"
 #include "puzzle/towers.h"
 #include "shell/global_settings.h"
 #include "shell/platform.h"
@@ -185,7 +186,7 @@ void HanoiGame::solvedInSolveMode() {
 
 void HanoiGame::showFinalScore() {
     // Scoring against the minimum; the shown time is the trial time in whole seconds.
-    FinalScore = Moves > 0 ? roundHalfEven(static_cast<double>(Minimum) / Moves, 3) : 0.0;
+    FinalScore = Moves > 0 ? roundHalfEven(static_cast<double>(ScoringMinimum) / Moves, 3) : 0.0;
     setText("lblTime", float64Text(roundHalfEven(TrialTime, 0)) + " s");
     setText("lblScore", "Final score: " + float32Text(static_cast<float>(FinalScore * 100)) + "%");
 }
@@ -237,6 +238,7 @@ void HanoiGame::New_Game() {
             setText("lblThisMove", "no moves yet");
             Minimum = static_cast<int16_t>(puzzle::hanoiMinimum(n));
             setText("lblMinimum", "Minimum = " + std::to_string(Minimum));
+            ScoringMinimum = Minimum;
         }
         if (experiment() && recorder) recorder->trialOpened(g.Current_Trial);
     }
@@ -461,6 +463,8 @@ void HanoiGame::resetForRandomState() {
     GameBody::resetForRandomState();
     Minimum = -1;
     setText("lblMinimum", "Minimum unknown");
+    // Without a minimum the final score is measured against the fewest moves from here.
+    ScoringMinimum = static_cast<int16_t>(puzzle::hanoiDistance(towers, n, TargetTower));
     view.TowerBackground[TargetTower] = "";
 }
 

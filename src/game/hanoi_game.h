@@ -42,6 +42,7 @@ public:
     double this_move_duration = 0;
     int16_t TrialMoves = 0;
     int16_t Minimum = 0;
+    int16_t ScoringMinimum = 0;  // what the final score divides: Minimum, or the solver's count after a random state
     double FinalScore = 0;
     int16_t MenusVisible = -1;
 

@@ -7,14 +7,6 @@
 
 namespace kit {
 
-QFont font(const QString& family, double points, bool bold) {
-    QFont f(family);
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h) {
     return place(new QLabel(text, parent), name, x, y, w, h);
 }

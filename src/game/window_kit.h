@@ -8,15 +8,18 @@
 #include <QPushButton>
 #include <functional>
 
+#include "shell/form_kit.h"
+
 namespace kit {
 
 constexpr int TwipsPerPixel = 15;
-inline int px(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
+using formkit::px;
 inline int twips(double pixels) { return static_cast<int>(pixels * TwipsPerPixel); }
 inline QRect rect(int x, int y, int w, int h) { return QRect(px(x), px(y), px(w), px(h)); }
 
-// A font asked for by name, with a sans-serif fallback.
-QFont font(const QString& family, double points, bool bold = false);
+inline QFont font(const QString& family, double points, bool bold = false) {
+    return formkit::namedFont(family, points, bold);
+}
 
 template <class W>
 W* place(W* w, const QString& name, int x, int y, int width, int height) {
