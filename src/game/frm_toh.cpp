@@ -604,6 +604,9 @@ void frm_ToH::Restore_State(const std::string& text) { run([&] { game_.Restore_S
 void frm_ToH::repaintNow() {
     sync();
     repaint();
+    // Let the screen catch up (a menu that just closed, other windows' exposes) while the
+    // demonstration keeps every key and click waiting until it ends.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 // The score keeps its large font; a long text such as the final score is shrunk until
