@@ -5,6 +5,8 @@
 // Hanoi game, later the London/Veldmoor game and the twins) supplies its position, its
 // move procedure and the few points where the windows differ.
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "experiment/field_value.h"
@@ -175,6 +177,9 @@ private:
     void pointerTrace(const char* action, int x, int y, const std::string& index);
     int16_t towerOfDisc(int16_t d) const;
     void emptyTowerError(int16_t tower, bool recorded);
+    void towersCommand(std::optional<int16_t> f, std::optional<int16_t> t, std::initializer_list<const char*> boxes,
+                       bool recordsEmptyTower);
+    void puzzleButton(const char* action, int x, int y);
 };
 
 // A time rounded to 3 decimals, and its decimal text, as the windows show and record it.

@@ -54,22 +54,18 @@ void GameBody::refuseMouseInSolveMode(bool) {
 
 void GameBody::Puzzle_Down(int x, int y) {
     if (disc_lifted && !traits.pressWhileHeldDrops) return;
-    if (DifferentInterfaces == -1 && DevMode == "pragmatic") {
-        refuseMouseInSolveMode(true);
-        return;
-    }
-    const int16_t t = Tower_Of_X(x);
-    pointerTrace("MouseDown", x, y, std::to_string(t));
-    Tower_Action(t);
+    puzzleButton("MouseDown", x, y);
 }
 
-void GameBody::Puzzle_Up(int x, int y) {
+void GameBody::Puzzle_Up(int x, int y) { puzzleButton("MouseUp", x, y); }
+
+void GameBody::puzzleButton(const char* action, int x, int y) {
     if (DifferentInterfaces == -1 && DevMode == "pragmatic") {
-        refuseMouseInSolveMode(false);
+        refuseMouseInSolveMode(std::string(action) == "MouseDown");
         return;
     }
     const int16_t t = Tower_Of_X(x);
-    pointerTrace("MouseUp", x, y, std::to_string(t));
+    pointerTrace(action, x, y, std::to_string(t));
     Tower_Action(t);
 }
 

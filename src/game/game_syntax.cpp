@@ -111,9 +111,10 @@ static bool towersExist(int16_t from, int16_t to) {
     return true;
 }
 
-void GameBody::cmdPronto_Click() {
-    const auto f = towerOfChar(view.get("txtt1"), true);
-    const auto t = towerOfChar(view.get("txtt2"), true);
+// "Pronto" and "Execute": two towers, the source's top disc moves; the boxes are emptied
+// after a move.
+void GameBody::towersCommand(std::optional<int16_t> f, std::optional<int16_t> t,
+                             std::initializer_list<const char*> boxes, bool recordsEmptyTower) {
     if (!f || !t) {
         setError(TowersError);
         play("error0.wav");
@@ -124,31 +125,19 @@ void GameBody::cmdPronto_Click() {
     if (!towersExist(FromTower, ToTower)) return;
     SelectedDisc = topDisc(FromTower);
     if (SelectedDisc == 0) {
-        emptyTowerError(FromTower, traits.prontoRecordsEmptyTower);
+        emptyTowerError(FromTower, recordsEmptyTower);
         return;
     }
     Move(SelectedDisc, FromTower, ToTower);
-    setText("txtt1", "");
-    setText("txtt2", "");
+    for (const char* box : boxes) setText(box, "");
+}
+
+void GameBody::cmdPronto_Click() {
+    towersCommand(towerOfChar(view.get("txtt1"), true), towerOfChar(view.get("txtt2"), true), {"txtt1", "txtt2"},
+                  traits.prontoRecordsEmptyTower);
 }
 
 void GameBody::cmdExecute_Click() {
     const std::string text = view.get("txtSyntax_tt");
-    const auto f = towerOfChar(text, false);
-    const auto t = towerOfChar(text, true);
-    if (!f || !t) {
-        setError(TowersError);
-        play("error0.wav");
-        return;
-    }
-    FromTower = *f;
-    ToTower = *t;
-    if (!towersExist(FromTower, ToTower)) return;
-    SelectedDisc = topDisc(FromTower);
-    if (SelectedDisc == 0) {
-        emptyTowerError(FromTower, false);
-        return;
-    }
-    Move(SelectedDisc, FromTower, ToTower);
-    setText("txtSyntax_tt", "");
+    towersCommand(towerOfChar(text, false), towerOfChar(text, true), {"txtSyntax_tt"}, false);
 }
