@@ -143,6 +143,43 @@ private slots:
         QCOMPARE(text("lblMinimum"), QString("Minimum = 1023"));
     }
 
+    void shiftHeldExploresAndItsReleaseReturns() {
+        open();
+        QWidget* focus = child("txtSyntax");
+        focus->setFocus();
+        QTest::keyPress(focus, Qt::Key_Shift, Qt::ShiftModifier);
+        QCOMPARE(window->game().DevMode, std::string("epistemic"));
+        QTest::keyPress(focus, Qt::Key_Shift, Qt::ShiftModifier, -1);  // auto-repeat changes nothing
+        window->game().Move(3, 1, 3);
+        window->game().Move(2, 1, 2);
+        window->sync();
+        // An arrow while SHIFT stays down (QTest's keyClick would release SHIFT around it).
+        auto arrow = [&](Qt::Key key, Qt::KeyboardModifiers mods) {
+            QKeyEvent press(QEvent::KeyPress, key, mods), release(QEvent::KeyRelease, key, mods);
+            QApplication::sendEvent(focus, &press);
+            QApplication::sendEvent(focus, &release);
+        };
+        arrow(Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(text("lblMoves"), QString("Exploration move 1:"));
+        arrow(Qt::Key_Right, Qt::NoModifier);  // without SHIFT: no step
+        QCOMPARE(text("lblMoves"), QString("Exploration move 1:"));
+        QTest::keyRelease(focus, Qt::Key_Shift, Qt::NoModifier);
+        QCOMPARE(window->game().DevMode, std::string("pragmatic"));
+        QCOMPARE(child<QLineEdit>("txtState")->text(), QString("1>3: 100 200 300"));  // last built, not restored
+        QCOMPARE(child("DiscSpace(3)")->property("tag").toString(), QString("3"));
+        QCOMPARE(window->game().eTotal, int16_t(2));
+    }
+
+    void enterInTheSyntaxBoxMoves() {
+        open();
+        auto* box = child<QLineEdit>("txtSyntax");
+        QTest::keyClicks(box, "3c");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(text("lblMoveFeedback"), QString("Disc 3 from Tower A to Tower C"));
+        QCOMPARE(box->text(), QString());
+        QVERIFY(box->hasFocus());
+    }
+
     void translateFromTheTypedText() {
         open();
         auto* state = child<QLineEdit>("txtState");
