@@ -1,9 +1,11 @@
 #include "shell/form_kit.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -14,6 +16,8 @@ namespace formkit {
 void place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(px(left), px(top), px(width), px(height));
 }
+
+void place(QWidget* w, const QRect& twips) { place(w, twips.left(), twips.top(), twips.width(), twips.height()); }
 
 void placeAt(QWidget* w, int left, int top) { w->move(px(left), px(top)); }
 
@@ -39,6 +43,41 @@ void setTextColor(QLabel* label, const QColor& colour) {
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, colour);
     label->setPalette(p);
+}
+
+QLabel* centredLabel(QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return l;
+}
+
+QLabel* wrappedLabel(QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                    int height) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    place(b, left, top, width, height);
+    return b;
+}
+
+bool clickOnEnterOrEscape(QKeyEvent* event, QPushButton* defaultButton) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            defaultButton->click();
+            return true;
+        default:
+            return false;
+    }
 }
 
 void showPicture(QLabel* label, const QString& fileName, QSize fallback, bool scaled) {

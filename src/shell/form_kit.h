@@ -3,9 +3,12 @@
 // name, pictures that fall back to a placeholder, and centring.
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QString>
 
+class QKeyEvent;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace formkit {
@@ -15,6 +18,7 @@ constexpr int px(int twips) { return (twips + 7) / 15; }
 
 // Puts a control at its place (twips, relative to its container).
 void place(QWidget* w, int left, int top, int width, int height);
+void place(QWidget* w, const QRect& twips);
 void placeAt(QWidget* w, int left, int top);
 
 // A font asked for by name with a sans-serif fallback, size in points.
@@ -25,6 +29,16 @@ QFont defaultFont();
 inline const QColor DarkRed{128, 0, 0};
 inline const QColor DarkBlue{0, 0, 128};
 void setTextColor(QLabel* label, const QColor& colour);
+
+// A named label whose text is centred across it, from the top.
+QLabel* centredLabel(QWidget* parent, const char* name);
+// A named label whose text wraps, from its top left corner.
+QLabel* wrappedLabel(QWidget* parent, const char* name);
+// A named button at its place (twips).
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                    int height);
+// Enter and Esc click `defaultButton`; true when the key was one of them.
+bool clickOnEnterOrEscape(QKeyEvent* event, QPushButton* defaultButton);
 
 // Shows media/<fileName> from the program folder in `label`. A missing or unreadable
 // picture becomes a light grey box of `fallback` pixels, so the window still opens.

@@ -6,18 +6,8 @@
 #include <QPushButton>
 
 #include "shell/form_kit.h"
-#include "shell/version_info.h"
 
 using namespace formkit;
-
-namespace {
-QLabel* centredLabel(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    return l;
-}
-}  // namespace
 
 frm_About::frm_About(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
@@ -27,42 +17,18 @@ frm_About::frm_About(QWidget* parent)
     setWindowTitle(QStringLiteral(" "));
     setFixedSize(px(5460), px(6750));
 
-    lblProjectName = centredLabel(this, "lblProjectName");
-    lblProjectName->setFont(namedFont("MS Sans Serif", 8.25, true));
-    place(lblProjectName, 1538, 120, 2475, 255);
-    lblVersion = centredLabel(this, "lblVersion");
-    place(lblVersion, 1538, 360, 2415, 225);
-    lblAuthor = centredLabel(this, "lblAuthor");
-    lblAuthor->setText(version::author());
-    place(lblAuthor, 1163, 600, 3075, 240);
-    Label4 = centredLabel(this, "Label4");
-    Label4->setText(version::address());
-    place(Label4, 1418, 840, 2595, 240);
+    versionBlock = version::addBlock(this, {"lblAuthor",
+                                            {1538, 120, 2475, 255},
+                                            {1538, 360, 2415, 225},
+                                            {1163, 600, 3075, 240},
+                                            {1418, 840, 2595, 240},
+                                            {1778, 1080},
+                                            {270, 2280, 4995, 2535},
+                                            {300, 5040, 4875, 840},
+                                            DarkRed});
 
-    picIcon = new QLabel(this);
-    picIcon->setObjectName("picIcon");
-    placeAt(picIcon, 1778, 1080);
-    showPicture(picIcon, "quarnel.gif", QSize(px(1920), px(960)), false);
-
-    lblComments = new QLabel(this);
-    lblComments->setObjectName("lblComments");
-    lblComments->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    lblComments->setWordWrap(true);
-    lblComments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblComments->setMargin(2);
-    place(lblComments, 270, 2280, 4995, 2535);
-
-    lblNotice = new QLabel(this);
-    lblNotice->setObjectName("lblNotice");
-    lblNotice->setWordWrap(true);
-    lblNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColor(lblNotice, DarkRed);
-    place(lblNotice, 300, 5040, 4875, 840);
-
-    cmdOK = new QPushButton("&OK", this);
-    cmdOK->setObjectName("cmdOK");
+    cmdOK = button(this, "cmdOK", "&OK", 2243, 6000, 975, 495);
     cmdOK->setFont(namedFont("Verdana", 9.75, true));
-    place(cmdOK, 2243, 6000, 975, 495);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
     Label5 = centredLabel(this, "Label5");
@@ -77,7 +43,7 @@ void frm_About::Form_Load() {
     // Key preview: the dialog sees every key before the control that has the focus.
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
-    version::fill(lblProjectName, lblVersion, lblComments, lblNotice);
+    version::fill(versionBlock);
     cmdOK->setFocus();
 }
 
@@ -88,9 +54,9 @@ bool frm_About::eventFilter(QObject* watched, QEvent* event) {
             Form_KeyPress();
             return true;
         }
-    } else if (watched == picIcon && event->type() == QEvent::MouseButtonRelease) {
+    } else if (watched == versionBlock.icon && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && picIcon->rect().contains(mouse->position().toPoint())) {
+        if (mouse->button() == Qt::LeftButton && versionBlock.icon->rect().contains(mouse->position().toPoint())) {
             picIcon_Click();
             return true;
         }

@@ -3,6 +3,8 @@
 // OK or a click on the picture closes it.
 #include <QWidget>
 
+#include "shell/version_info.h"
+
 class QLabel;
 class QPushButton;
 
@@ -20,13 +22,7 @@ private:
     void cmdOK_Click();
     void picIcon_Click();
 
-    QLabel* lblProjectName;
-    QLabel* lblVersion;
-    QLabel* lblAuthor;
-    QLabel* Label4;
-    QLabel* picIcon;
-    QLabel* lblComments;
-    QLabel* lblNotice;
+    version::Block versionBlock;
     QPushButton* cmdOK;
     QLabel* Label5;
 };

@@ -3,7 +3,8 @@
 // menu; Exit (also Enter and Esc) closes it, and with no window left the program ends.
 #include <QWidget>
 
-class QLabel;
+#include "shell/version_info.h"
+
 class QPushButton;
 
 class frm_Exit : public QWidget {
@@ -19,13 +20,7 @@ private:
     void cmdContinue_Click();
     void cmdExit_Click();
 
-    QLabel* lblProjectName;
-    QLabel* lblVersion;
-    QLabel* Label2;
-    QLabel* Label4;
-    QLabel* picIcon;
-    QLabel* lblComments;
-    QLabel* lblNotice;
+    version::Block versionBlock;
     QPushButton* cmdContinue;
     QPushButton* cmdExit;
 };

@@ -25,10 +25,8 @@ frm_Hebrew::frm_Hebrew(QWidget* parent)
     place(imageHebrew, 120, 240, 4695, 375);
     showPicture(imageHebrew, "hebrew.gif", imageHebrew->size(), true);
 
-    cmdOK = new QPushButton(QStringLiteral("&£$*!"), this);
-    cmdOK->setObjectName("cmdOK");
+    cmdOK = button(this, "cmdOK", QStringLiteral("&£$*!"), 1800, 720, 1215, 495);
     cmdOK->setAutoDefault(true);
-    place(cmdOK, 1800, 720, 1215, 495);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
     centreOnScreen(this);

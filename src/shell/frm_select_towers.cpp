@@ -74,31 +74,21 @@ void frm_SelectTowers::buildControls() {
     optVeldmoor = option("optVeldmoor", "Towers of Veldmoor", 2460, 240, &frm_SelectTowers::optVeldmoor_Click);
     optBabel = option("optBabel", "Tower of Babel", 2460, 600, &frm_SelectTowers::optBabel_Click);
 
-    lblDescription = new QLabel(Frame1);
-    lblDescription->setObjectName("lblDescription");
+    lblDescription = wrappedLabel(Frame1, "lblDescription");
     lblDescription->setFont(namedFont("Verdana", 9.75));
-    lblDescription->setWordWrap(true);
-    lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(lblDescription, 300, 1080, 4395, 855);
 
-    lblFeedback = new QLabel(client);
-    lblFeedback->setObjectName("lblFeedback");
+    lblFeedback = wrappedLabel(client, "lblFeedback");
     lblFeedback->setFont(namedFont("Verdana", 8.25));
-    lblFeedback->setWordWrap(true);
-    lblFeedback->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColor(lblFeedback, DarkRed);
     place(lblFeedback, 240, 2340, 4815, 615);
 
-    cmdStart = new QPushButton("&Start", client);
-    cmdStart->setObjectName("cmdStart");
+    cmdStart = button(client, "cmdStart", "&Start", 668, 3060, 1695, 495);
     cmdStart->setFont(namedFont("Verdana", 9.75, true));
-    place(cmdStart, 668, 3060, 1695, 495);
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
 
-    cmdExit = new QPushButton("E&xit", client);
-    cmdExit->setObjectName("cmdExit");
+    cmdExit = button(client, "cmdExit", "E&xit", 2828, 3060, 1695, 495);
     cmdExit->setFont(namedFont("Verdana", 9.75, true));
-    place(cmdExit, 2828, 3060, 1695, 495);
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
 }
 

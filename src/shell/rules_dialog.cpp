@@ -34,11 +34,9 @@ RulesDialog::RulesDialog(const Look& look, QWidget* parent)
     place(Image1, look.left, look.top, look.width, look.height);
     showPicture(Image1, look.goalPicture, Image1->size(), true);
 
-    cmdOK = new QPushButton("OK", this);
-    cmdOK->setObjectName("cmdOK");
+    cmdOK = button(this, "cmdOK", "OK", 2400, 6600, 1260, 345);
     cmdOK->setAutoDefault(true);
     cmdOK->setDefault(true);
-    place(cmdOK, 2400, 6600, 1260, 345);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
     centreOnScreen(this);
@@ -51,15 +49,8 @@ void RulesDialog::Form_Load() {
 }
 
 void RulesDialog::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Escape:  // OK is the default and the cancel button
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            cmdOK->click();
-            return;
-        default:
-            QWidget::keyPressEvent(event);
-    }
+    // OK is the default and the cancel button.
+    if (!clickOnEnterOrEscape(event, cmdOK)) QWidget::keyPressEvent(event);
 }
 
 void RulesDialog::cmdOK_Click() { close(); }

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "shell/form_kit.h"
 #include "shell/platform.h"
 
 namespace version {
@@ -30,11 +31,42 @@ QString notice() {
         "in work that uses data collected with this program. Provided as is, without warranty.");
 }
 
-void fill(QLabel* projectName, QLabel* versionLine, QLabel* commentsBox, QLabel* noticeLine) {
-    projectName->setText(title());
-    versionLine->setText(text());
-    commentsBox->setText(QStringLiteral("Comments on this version:\n") + comments());
-    noticeLine->setText(notice());
+Block addBlock(QWidget* dialog, const Layout& layout) {
+    using namespace formkit;
+    Block b;
+    b.projectName = centredLabel(dialog, "lblProjectName");
+    b.projectName->setFont(namedFont("MS Sans Serif", 8.25, true));
+    place(b.projectName, layout.projectName);
+    b.versionLine = centredLabel(dialog, "lblVersion");
+    place(b.versionLine, layout.versionLine);
+    b.author = centredLabel(dialog, layout.authorName);
+    b.author->setText(author());
+    place(b.author, layout.author);
+    b.address = centredLabel(dialog, "Label4");
+    b.address->setText(address());
+    place(b.address, layout.address);
+
+    b.icon = new QLabel(dialog);
+    b.icon->setObjectName("picIcon");
+    placeAt(b.icon, layout.icon.x(), layout.icon.y());
+    showPicture(b.icon, "quarnel.gif", QSize(px(1920), px(960)), false);
+
+    b.comments = wrappedLabel(dialog, "lblComments");
+    b.comments->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    b.comments->setMargin(2);
+    place(b.comments, layout.comments);
+
+    b.notice = wrappedLabel(dialog, "lblNotice");
+    setTextColor(b.notice, layout.noticeColour);
+    place(b.notice, layout.notice);
+    return b;
+}
+
+void fill(const Block& block) {
+    block.projectName->setText(title());
+    block.versionLine->setText(text());
+    block.comments->setText(QStringLiteral("Comments on this version:\n") + comments());
+    block.notice->setText(notice());
 }
 
 }  // namespace version
