@@ -31,6 +31,7 @@ void GameBody::resetForRandomState() {
     pCount = 0;
     trace.rewind();
     CopiedMove = 0;
+    CopiedScore = 0;  // a paste returns to the random state with the score it had then
     setHistoryButtons(false, false);
     setText("lblMoveFeedback", "Random starting state");
     setText("lblMoves", "");

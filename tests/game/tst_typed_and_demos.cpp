@@ -402,6 +402,7 @@ private slots:
         QCOMPARE(g.view.get("lblError"), std::string("Restored initial state 0"));
         QCOMPARE(g.buildState(), state);
         QCOMPARE(g.Moves, int16_t(0));
+        QCOMPARE(g.view.get("lblScore"), std::string("0"));  // the score of the random state, not -1
     }
 
     // From the random state 1>3: 100 200 300, five moves at the fewest.
