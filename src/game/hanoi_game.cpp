@@ -83,9 +83,7 @@ void HanoiGame::Move(int16_t d, int16_t f, int16_t t) {
     setText("lbl_duration", "this_move_duration = " + secondsText(this_move_duration));
     // 3. Position and pictures
     puzzle::applyMove(towers, d, f, t);
-    const int vacated = towers[f].Count + 1 + SlotsPerTower * (f - 1);  // pictures follow the tower records
-    view.DiscSpace[vacated] = SlotView{};
-    view.DiscSpace[towers[t].Count + SlotsPerTower * (t - 1)] = SlotView{discPicture(d), std::to_string(d)};
+    Move_Disc_Picture(d, f, t);
     // 4. Move code and text
     LastMove = "d" + std::to_string(d) + " t" + std::to_string(f) + " > t" + std::to_string(t) + " (" +
                std::to_string(SourceTower) + ">" + std::to_string(TargetTower) + ") ";
@@ -344,6 +342,12 @@ void HanoiGame::Redraw_Discs() {
             slot.tag = std::to_string(d);
         }
     }
+}
+
+// Only the two slots a legal move changes, after the tower records have changed.
+void HanoiGame::Move_Disc_Picture(int16_t d, int16_t f, int16_t t) {
+    view.DiscSpace[towers[f].Count + 1 + SlotsPerTower * (f - 1)] = SlotView{};
+    view.DiscSpace[towers[t].Count + SlotsPerTower * (t - 1)] = SlotView{discPicture(d), std::to_string(d)};
 }
 
 void HanoiGame::Draw_Hanoi_Poles() {

@@ -65,6 +65,7 @@ public:
 
     // View and option commands
     void Draw_Hanoi_Poles();
+    void Move_Disc_Picture(int16_t d, int16_t f, int16_t t);
     void mDiscsNormal_Click();
     void mDiscsNumbered_Click();
     void mFive_discriminable_discs_Click();
