@@ -15,6 +15,9 @@ namespace kit {
 constexpr int TwipsPerPixel = 15;
 using formkit::px;
 inline int twips(double pixels) { return static_cast<int>(pixels * TwipsPerPixel); }
+inline QString q(const std::string& s) { return QString::fromStdString(s); }
+// The name of a member of a control array: "DiscSpace(12)".
+inline QString indexed(const char* base, int i) { return QString("%1(%2)").arg(base).arg(i); }
 inline QRect rect(int x, int y, int w, int h) { return QRect(px(x), px(y), px(w), px(h)); }
 
 inline QFont font(const QString& family, double points, bool bold = false) {
