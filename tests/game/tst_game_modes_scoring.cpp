@@ -3,59 +3,17 @@
 // disc drop latency, final score), driven with the fake clock.
 #include <QtTest>
 
-#include <array>
+#include "support/game_fixture.h"
 
-#include "game/hanoi_game.h"
-#include "shell/fakes.h"
-#include "shell/global_settings.h"
-
+using namespace fixture;
 using platform::Fakes;
 
 namespace {
 
 constexpr int Shift = 16, Left = 37, Right = 39;
 
-struct Record {
-    std::string event, mode, state;
-    FieldValue duration;
-};
-
-struct FakeRecorder : TrialRecorder {
-    std::vector<Record> records;
-    void trialEvent(const std::string& event, const std::string& state, const std::string&, const std::string& mode,
-                    double, const FieldValue& duration) override {
-        records.push_back({event, mode, state, duration});
-    }
-    void moveGroups(const std::string&, const std::string&, const std::string&, double) override {}
-    void trialOpened(int16_t) override {}
-    std::vector<std::string> eventsAndModes() const {
-        std::vector<std::string> out;
-        for (const Record& r : records) out.push_back(r.event + " " + r.mode);
-        return out;
-    }
-};
-
-// A fresh game with n discs and sounds on, fakes installed by the caller.
-void start(HanoiGame& g, const char* discs = "3", const char* mode = "Test") {
-    resetSettings();
-    settings().Running_mode = mode;
-    settings().nr_discs = discs;
-    settings().Sounds_On = -1;
-    g.Form_Load();
-    g.New_Game();
-}
-
-using MoveList = std::vector<std::array<int16_t, 3>>;
-
 // The shortest 3-disc solution from A to C.
 const MoveList Solution3 = {{3, 1, 3}, {2, 1, 2}, {3, 3, 2}, {1, 1, 3}, {3, 2, 1}, {2, 2, 3}, {3, 1, 3}};
-
-void play(HanoiGame& g, const MoveList& moves) {
-    for (const auto& [d, f, t] : moves) g.Move(d, f, t);
-}
-
-// Sets the fake clock to `seconds` after the game start.
-void at(Fakes& f, const HanoiGame& g, double seconds) { f.clock.seconds = g.TrialStart + seconds; }
 
 // Lets the one-second clock tick every half second up to `seconds` after the game start.
 void tickUntil(Fakes& f, HanoiGame& g, double seconds) {
@@ -64,8 +22,6 @@ void tickUntil(Fakes& f, HanoiGame& g, double seconds) {
         g.Timer1_Timer();
     }
 }
-
-const char* const Start3 = "1>3: 123 000 000";
 
 }  // namespace
 

@@ -3,38 +3,12 @@
 // commands and the game start's tower choice.
 #include <QtTest>
 
-#include "game/hanoi_game.h"
-#include "shell/fakes.h"
-#include "shell/global_settings.h"
+#include "support/game_fixture.h"
 
+using namespace fixture;
 using platform::Fakes;
 
 namespace {
-
-struct FakeRecorder : TrialRecorder {
-    std::vector<std::string> events;
-    std::vector<std::string> groups;
-    std::vector<FieldValue> durations;
-    void trialEvent(const std::string& event, const std::string&, const std::string& lastMove, const std::string&,
-                    double, const FieldValue& duration) override {
-        events.push_back(event + " " + lastMove);
-        durations.push_back(duration);
-    }
-    void moveGroups(const std::string& state, const std::string&, const std::string& mode, double) override {
-        groups.push_back(state + " " + mode);
-    }
-    void trialOpened(int16_t) override {}
-};
-
-// A fresh Test-mode game with n discs, sounds on, fakes installed by the caller.
-void start(HanoiGame& g, const char* discs = "3", const char* mode = "Test") {
-    resetSettings();
-    settings().Running_mode = mode;
-    settings().nr_discs = discs;
-    settings().Sounds_On = -1;
-    g.Form_Load();
-    g.New_Game();
-}
 
 std::string tags(const HanoiGame& g) {
     std::string s;
@@ -145,13 +119,13 @@ private slots:
         QCOMPARE(g.view.get("lblError"), std::string("Error: Disc 2 is larger than the top Disc of Tower C."));
         QCOMPARE(g.ErrorDrops, int16_t(1));
         QCOMPARE(g.view.get("lbl_duration"), std::string("Illegal Drop Error duration = 1.25"));
-        QCOMPARE(rec.events.back(), std::string("Error_illegal_drop d3 t1 > t3 (1>3) "));
+        QCOMPARE(rec.eventsAndMoves().back(), std::string("Error_illegal_drop d3 t1 > t3 (1>3) "));
         QCOMPARE(f.sound.last(), std::string("error5.wav"));
         // Other refusals are neither counted nor recorded.
         g.Move(0, 1, 3);
         QCOMPARE(g.view.get("lblError"), std::string("Error 0.1:  A Disc 0 does not exist."));
         QCOMPARE(g.ErrorDrops, int16_t(1));
-        QCOMPARE(rec.events.back(), std::string("Error_illegal_drop d3 t1 > t3 (1>3) "));
+        QCOMPARE(rec.eventsAndMoves().back(), std::string("Error_illegal_drop d3 t1 > t3 (1>3) "));
     }
 
     void solvingInSolveModeFillsTheStatistics() {
@@ -233,7 +207,7 @@ private slots:
         QCOMPARE(g.view.get("lblMoves"), std::string());
         QVERIFY(g.view.isEnabled("cmdNext"));
         QVERIFY(!g.view.isEnabled("FrameToH"));  // a main trial turns the interactions off
-        QCOMPARE(rec.events.back(), std::string("Problem_Solved d2 t2 > t3 (1>3) "));
+        QCOMPARE(rec.eventsAndMoves().back(), std::string("Problem_Solved d2 t2 > t3 (1>3) "));
         QCOMPARE(rec.groups.size(), size_t(3));
     }
 

@@ -2,32 +2,16 @@
 // the recursive solution with its pauses, random starting states and random moves.
 #include <QtTest>
 
-#include <array>
 #include <deque>
 #include <map>
 #include <random>
 
-#include "game/hanoi_game.h"
-#include "shell/fakes.h"
-#include "shell/global_settings.h"
+#include "support/game_fixture.h"
 
+using namespace fixture;
 using platform::Fakes;
 
 namespace {
-
-using MoveList = std::vector<std::array<int16_t, 3>>;
-
-struct FakeRecorder : TrialRecorder {
-    std::vector<std::string> events;
-    std::vector<FieldValue> durations;
-    void trialEvent(const std::string& event, const std::string&, const std::string&, const std::string&, double,
-                    const FieldValue& duration) override {
-        events.push_back(event);
-        durations.push_back(duration);
-    }
-    void moveGroups(const std::string&, const std::string&, const std::string&, double) override {}
-    void trialOpened(int16_t) override {}
-};
 
 // Keeps every call of the move procedure, legal or refused.
 struct SpyGame : HanoiGame {
@@ -47,21 +31,6 @@ struct FakeHost : GameHost {
         pauses.push_back(seconds);
     }
 };
-
-void start(HanoiGame& g, const char* discs = "3", const char* mode = "Test") {
-    resetSettings();
-    settings().Running_mode = mode;
-    settings().nr_discs = discs;
-    settings().Sounds_On = -1;
-    g.Form_Load();
-    g.New_Game();
-}
-
-void play(HanoiGame& g, const MoveList& moves) {
-    for (const auto& [d, f, t] : moves) g.Move(d, f, t);
-}
-
-void at(Fakes& f, const HanoiGame& g, double seconds) { f.clock.seconds = g.TrialStart + seconds; }
 
 // Boxes given as "name=value".
 void fillBoxes(HanoiGame& g, const QStringList& boxes) {
@@ -99,7 +68,6 @@ void verifyRandomMoves(const SpyGame& g, size_t count) {
     }
 }
 
-const char* const Start3 = "1>3: 123 000 000";
 const char* const StartFeedback = "Try to move all discs to tower C";
 
 }  // namespace
@@ -257,15 +225,15 @@ private slots:
         g.Move(3, 1, 3);
         at(f, g, 2.5);
         fillBoxes(g, boxes);
-        const size_t records = rec.events.size();
+        const size_t records = rec.records.size();
         click(g, command);
         QCOMPARE(g.view.get("lblError"), std::string("Error: Tower B is empty!"));
         QCOMPARE(f.sound.last(), std::string("error0.wav"));
         QCOMPARE(QString::fromStdString(g.view.get("lbl_duration")), durationLine);
-        QCOMPARE(rec.events.size(), records + (recorded ? 1 : 0));
+        QCOMPARE(rec.records.size(), records + (recorded ? 1 : 0));
         if (recorded) {
-            QCOMPARE(rec.events.back(), std::string("Error_empty_tower"));
-            QCOMPARE(rec.durations.back().toDouble(), 1.5);
+            QCOMPARE(rec.events().back(), std::string("Error_empty_tower"));
+            QCOMPARE(rec.records.back().duration.toDouble(), 1.5);
         }
         QCOMPARE(g.Moves, int16_t(1));
         for (const QString& b : boxes) {  // the boxes keep their texts
