@@ -1,0 +1,167 @@
+// The Hanoi game's pictures, state text, view options, menus and its hooks for random states and the demonstration.
+#include "game/hanoi_game.h"
+
+#include <cmath>
+
+#include "experiment/number_forms.h"
+#include "puzzle/solver.h"
+#include "puzzle/towers.h"
+#include "shell/global_settings.h"
+#include "shell/platform.h"
+
+using platform::dialogs;
+using platform::Icon;
+
+void HanoiGame::Redraw_Discs() {
+    for (size_t s = 1; s < view.DiscSpace.size(); ++s) view.DiscSpace[s] = SlotView{};
+    if ((DiscSuffix == "_5d" || DiscSuffix == "_blue") && n != 5) DiscSuffix = "";
+    for (int t = 1; t <= 3; ++t) {
+        for (int k = 1; k <= towers[t].Count && k <= SlotsPerTower; ++k) {
+            const int16_t d = towers[t].Slot[k];
+            SlotView& slot = view.DiscSpace[k + SlotsPerTower * (t - 1)];
+            if (d != 0) slot.picture = discPicture(d);
+            slot.tag = std::to_string(d);
+        }
+    }
+}
+
+// Only the two slots a legal move changes, after the tower records have changed.
+void HanoiGame::Move_Disc_Picture(int16_t d, int16_t f, int16_t t) {
+    view.DiscSpace[towers[f].Count + 1 + SlotsPerTower * (f - 1)] = SlotView{};
+    view.DiscSpace[towers[t].Count + SlotsPerTower * (t - 1)] = SlotView{discPicture(d), std::to_string(d)};
+}
+
+void HanoiGame::Draw_Hanoi_Poles() {
+    for (int t = 1; t <= 3; ++t) view.Pole[t] = "media/pole.gif";
+    view.Pole[TargetTower] = "media/PoleBlue.gif";
+    if (n <= 5) {
+        for (int t = 1; t <= 3; ++t) view.Pole[t] = "media/pole_5d.gif";
+        view.Pole[TargetTower] = "media/pole_5d_c.gif";
+    }
+}
+
+// State text and view commands ------------------------------------------------------
+
+bool HanoiGame::Restore_State(const std::string& text) {
+    auto read = puzzle::readHanoiState(text, n, towers);
+    if (!read.ok()) {
+        if (read.failure == puzzle::ReadFailure::TenDiscs)
+            dialogs().message(read.message);
+        else
+            setError(read.message);  // a malformed text changes nothing
+        Redraw_Discs();
+        return false;
+    }
+    SourceTower = read.state.source;
+    TargetTower = read.state.target;
+    HelpTower = static_cast<int16_t>(6 - SourceTower - TargetTower);
+    Draw_Hanoi_Poles();
+    towers = read.state.towers;
+    Redraw_Discs();
+    return true;
+}
+
+void HanoiGame::mDiscsNormal_Click() {
+    DiscSuffix = "";
+    play("blib.wav");
+    Redraw_Discs();
+}
+
+void HanoiGame::mDiscsNumbered_Click() {
+    DiscSuffix = "_nr";
+    play("startModern.wav");
+    Redraw_Discs();
+}
+
+void HanoiGame::mFive_discriminable_discs_Click() {
+    if (n != 5) {
+        dialogs().message("This option only applies to problems with exactly five (5) discs.");
+        return;
+    }
+    DiscSuffix = "_5d";
+    play("blib.wav");
+    Redraw_Discs();
+}
+
+void HanoiGame::Level(int16_t discs) {
+    n = discs;
+    New_Game();
+    Redraw_Discs();
+}
+
+void HanoiGame::setSourceTargetMode(const std::string& mode) {
+    std::string feedback;
+    if (mode == "default") {
+        feedback = "Assuming default source and target towers.";
+    } else if (mode == "random") {
+        feedback = "Generating random source and target towers at initialization.";
+    } else if (mode == "set") {
+        feedback = "Setting source and target towers at initialization.";
+    } else if (mode == "preset") {
+        dialogs().message("Warning: This option requires that the full sequence of \r\n"
+                          "source and target towers has been specified somewhere!");
+        feedback = "Assuming preset source and target towers.";
+    } else {
+        return;
+    }
+    settings().Source_Target_Mode = mode;
+    setText("lblFeedback", feedback);
+}
+
+static const char* const HideableMenus[] = {"mState", "mMode", "mView", "mTV", "mHelp"};
+
+void HanoiGame::HideMenus() {
+    for (const char* m : HideableMenus) view.visible[m] = false;
+    MenusVisible = 0;
+    setText("lblFeedback", "Hiding all menus.");
+    play("whizz.wav");
+}
+
+void HanoiGame::ShowMenus() {
+    for (const char* m : HideableMenus) view.visible[m] = true;
+    MenusVisible = -1;
+    setText("lblFeedback", "Showing all menus.");
+    play("blib.wav");
+}
+
+void HanoiGame::mMenus_Click() {
+    if (MenusVisible == -1)
+        HideMenus();
+    else
+        ShowMenus();
+}
+
+
+// Random states and the demonstration ------------------------------------------------
+
+void HanoiGame::placeRandomDiscs() {
+    towers = puzzle::HanoiPosition{};
+    for (int16_t d = 1; d <= n; ++d) {
+        const auto t = static_cast<int16_t>(std::floor(platform::random().next() * 3) + 1);
+        towers[t].Slot[++towers[t].Count] = d;
+    }
+}
+
+bool HanoiGame::randomStateSolved() const { return puzzle::hanoiSolved(towers, n, TargetTower); }
+
+void HanoiGame::resetForRandomState() {
+    GameBody::resetForRandomState();
+    Minimum = -1;
+    setText("lblMinimum", "Minimum unknown");
+    // Without a minimum the final score is measured against the fewest moves from here.
+    ScoringMinimum = static_cast<int16_t>(puzzle::hanoiDistance(towers, n, TargetTower));
+    view.TowerBackground[TargetTower] = "";
+}
+
+bool HanoiGame::randomMoveAllowed(int16_t f, int16_t t) const {
+    // A smaller disc (higher number) on top of t rules the move out before the rules do.
+    if (topDisc(t) > topDisc(f)) return false;
+    return !puzzle::checkMove(towers, n, puzzle::Rules::hanoiWindow(), topDisc(f), f, t).has_value();
+}
+
+void HanoiGame::demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) {
+    if (Moves > 0) New_Game();
+    f = SourceTower;
+    t = TargetTower;
+    v = HelpTower;
+}
