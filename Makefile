@@ -14,6 +14,7 @@ run: build
 	cd $(BUILD) && ./Quarnel
 
 test: build
+	@tools/test-locale
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
