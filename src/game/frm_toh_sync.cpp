@@ -96,9 +96,8 @@ void frm_ToH::sync() {
         if (game_.timerEnabled) Timer1.start();
         else Timer1.stop();
     }
-    if (v.text.count("focus")) {
-        if (QWidget* w = widgets_.value(q(v.text["focus"]))) w->setFocus();
-        v.text.erase("focus");
-        shown_.text.erase("focus");
+    if (!v.focus.empty()) {
+        if (QWidget* w = widgets_.value(q(v.focus))) w->setFocus();
+        v.focus.clear();
     }
 }

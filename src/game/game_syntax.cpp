@@ -46,7 +46,7 @@ void GameBody::cmdDo_Click() {
     FromTower = towerOfDisc(SelectedDisc);
     Move(SelectedDisc, FromTower, ToTower);
     setText("txtSyntax", "");
-    if (view.isEnabled("txtSyntax")) view.text["focus"] = "txtSyntax";
+    if (view.isEnabled("txtSyntax")) view.focus = "txtSyntax";
 }
 
 void GameBody::cmdDoIt_Click() {

@@ -21,6 +21,7 @@ struct GameView {
     std::vector<std::string> Pole;            // 1..3
     std::vector<std::string> TowerBackground; // 1..3, the solved marker of PicTower(t)
     std::string Platform;
+    std::string focus;  // the control to take the focus next, "" once the window has given it
 
     explicit GameView(int slotCount = 30) : DiscSpace(slotCount + 1), HoverDisc(4), Pole(4), TowerBackground(4) {}
 

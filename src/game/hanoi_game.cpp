@@ -170,7 +170,7 @@ void HanoiGame::solvedInSolveMode() {
         setText("lblMoveFeedback", "Problem solved in " + std::to_string(Moves) + " moves!");
         setText("lblScore", "Score=" + std::to_string(Score) + "!");
         view.enabled["cmdNext"] = true;
-        view.text["focus"] = "cmdNext";
+        view.focus = "cmdNext";
         // The trial's macro items and summary slots are written by the trial flow.
     } else {
         dialogs().message("Unknown Running_mode.");

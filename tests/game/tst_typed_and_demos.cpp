@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(QString::fromStdString(g.view.get("lblMoveFeedback")), feedback);
         QCOMPARE(g.Moves, int16_t(error.isEmpty() ? 1 : 0));
         QCOMPARE(QString::fromStdString(g.view.get("txtSyntax")), sent ? QString() : typed);
-        QCOMPARE(g.view.get("focus") == "txtSyntax", sent);
+        QCOMPARE(g.view.focus == "txtSyntax", sent);
     }
 
     // Typed moves are accepted in solve mode with different interfaces, and the four
