@@ -180,6 +180,20 @@ private slots:
         QVERIFY(box->hasFocus());
     }
 
+    void startMenuOpensTheHanoiWindow() {
+        resetSettings();
+        QWidget* menu = windows::show("frm_SelectTowers");
+        QVERIFY(menu);
+        settings().nr_discs = "4";
+        menu->findChild<QPushButton*>("cmdStart")->click();
+        QTRY_VERIFY(!windows::isOpen("frm_SelectTowers"));
+        window = qobject_cast<frm_ToH*>(windows::find("frm_ToH"));
+        QVERIFY(window);
+        QCOMPARE(settings().TowerType, std::string("Hanoi"));
+        QCOMPARE(child<QLineEdit>("txtState")->text(), QString("1>3: 1234 0000 0000"));
+        QCOMPARE(fakes->sound.last(), std::string("klingklong.wav"));
+    }
+
     void translateFromTheTypedText() {
         open();
         auto* state = child<QLineEdit>("txtState");
