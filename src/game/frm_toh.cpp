@@ -34,8 +34,12 @@ frm_ToH::frm_ToH(QWidget* parent) : QMainWindow(parent) {
     resize(px(15135), px(10605));
     if (QScreen* screen = QApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    Timer1.setObjectName("Timer1");
+    Timer1.setParent(this);  // a member: it leaves its parent before the parent cleans up
     Timer1.setInterval(500);
-    connect(&Timer1, &QTimer::timeout, this, [this] { run([&] { game_.Timer1_Timer(); }); });
+    connect(&Timer1, &QTimer::timeout, this, [this] {
+        if (!busy_) run([&] { game_.Timer1_Timer(); });  // the next tick catches up
+    });
     qApp->installEventFilter(this);
     Form_Load();
 }

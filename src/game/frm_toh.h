@@ -32,6 +32,15 @@ public:
 
     QAction* action(const QString& name) const { return actions_.value(name); }
 
+    // Runs a game command, then shows its outcome.
+    template <class F>
+    void run(F&& f) {
+        ++busy_;
+        f();
+        --busy_;
+        sync();
+    }
+
     // Window commands
     void mMouseOnly_Click();
     void mMouseAndSyntax_Click();
@@ -53,12 +62,6 @@ private:
     void applyMenuVisibility();
     void fitScoreFont(QLabel* score);
     void setOuterSize(int outerWidthTwips, int bottomTwips);
-    // Runs a game command, then shows its outcome.
-    template <class F>
-    void run(F&& f) {
-        f();
-        sync();
-    }
 
     HanoiGame game_;
     QWidget* central_ = nullptr;
@@ -70,4 +73,5 @@ private:
     QTimer Timer1;
     GameView shown_;
     bool loaded_ = false;
+    int busy_ = 0;  // a command is running; a message box inside it must not let the clock tick into it
 };

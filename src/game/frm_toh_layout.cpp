@@ -32,16 +32,13 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override {
-        game_.Puzzle_Down(kit::twips(e->position().x()), kit::twips(e->position().y()));
-        window_.sync();
+        window_.run([&] { game_.Puzzle_Down(kit::twips(e->position().x()), kit::twips(e->position().y())); });
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        game_.Puzzle_Up(kit::twips(e->position().x()), kit::twips(e->position().y()));
-        window_.sync();
+        window_.run([&] { game_.Puzzle_Up(kit::twips(e->position().x()), kit::twips(e->position().y())); });
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        game_.Puzzle_Move(kit::twips(e->position().x()), kit::twips(e->position().y()));
-        window_.sync();
+        window_.run([&] { game_.Puzzle_Move(kit::twips(e->position().x()), kit::twips(e->position().y())); });
     }
 
 private:

@@ -180,6 +180,38 @@ private slots:
         QVERIFY(box->hasFocus());
     }
 
+    void clockDoesNotTickIntoAMessageBoxOfAMove() {
+        // The "Almost..." box runs its own event loop inside the move procedure; a tick
+        // arriving there must wait until the move is over.
+        struct TickingDialogs : platform::FakeDialogs {
+            QTimer* timer = nullptr;
+            platform::FakeClock* clock = nullptr;
+            void message(const std::string& text, const std::string& title, platform::Icon icon) override {
+                FakeDialogs::message(text, title, icon);
+                clock->advance(5);
+                QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+            }
+        } dialogs;
+        platform::Use<platform::Dialogs> use(dialogs);
+        open("2");
+        dialogs.timer = window->findChild<QTimer*>("Timer1");
+        dialogs.clock = &fakes->clock;
+        QVERIFY(dialogs.timer);
+        window->game().OptionMovesAndTime_Click();
+        window->game().switchToExplore();
+        window->run([&] {
+            window->game().Move(2, 1, 2);
+            window->game().Move(1, 1, 3);
+            window->game().Move(2, 2, 3);
+        });
+        QCOMPARE(dialogs.messages.size(), size_t(1));
+        QCOMPARE(text("lblTime"), QString("0 s"));
+        QCOMPARE(window->game().Score, int16_t(0));
+        QMetaObject::invokeMethod(dialogs.timer, "timeout", Qt::DirectConnection);  // after the move it ticks
+        QCOMPARE(text("lblTime"), QString("5 s"));
+        QCOMPARE(window->game().Score, int16_t(1));
+    }
+
     void startMenuOpensTheHanoiWindow() {
         resetSettings();
         QWidget* menu = windows::show("frm_SelectTowers");
