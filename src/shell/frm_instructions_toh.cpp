@@ -12,7 +12,7 @@ RulesDialog::Look hanoiLook() {
                            "using the middle tower as an interim "
                            "station. The only rule is that a larger disc "
                            "can never be placed on a smaller one."
-                           "\n\n"
+                           "\r\n\r\n"
                            "An old east asian saga has it that the world is doomed when monks finish "
                            "transferring 64 golden disks from on tower to another "
                            "- so we can rest assured that the world will live a long time yet.")};

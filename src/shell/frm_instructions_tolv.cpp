@@ -12,7 +12,7 @@ RulesDialog::Look londonLook() {
                            "Presently, you can generate a new goal state by initializing "
                            "a sequence of random moves (Ctr-G; or via Ctrl-A + appropriate command). "
                            " "
-                           "\n\n"
+                           "\r\n\r\n"
                            "The Towers of Veldmoor puzzle follows the same rules,  "
                            "but adds specific constraints on the heights of poles A-C.")};
 }

@@ -184,16 +184,16 @@ void frm_SelectTowers::selectOption(QRadioButton* option) {
 void frm_SelectTowers::feedback(const QString& text) { lblFeedback->setText(text); }
 
 void frm_SelectTowers::optHanoi_Click() {
-    lblDescription->setText("The original:\nDisk size imposes a constraint on possible moves.");
+    lblDescription->setText("The original:\r\nDisk size imposes a constraint on possible moves.");
 }
 void frm_SelectTowers::optLondon_Click() {
-    lblDescription->setText("The neuro-psychologist's version:\nNo disc size constraint due to risk of frontal lobe damage.");
+    lblDescription->setText("The neuro-psychologist's version:\r\nNo disc size constraint due to risk of frontal lobe damage.");
 }
 void frm_SelectTowers::optVeldmoor_Click() {
-    lblDescription->setText("The classic of the days to come:\nTower of London with additional constraints on pole-sizes.");
+    lblDescription->setText("The classic of the days to come:\r\nTower of London with additional constraints on pole-sizes.");
 }
 void frm_SelectTowers::optBabel_Click() {
-    lblDescription->setText("The biblical saga: \nAchieve self-glorification by building towers in the sky...");
+    lblDescription->setText("The biblical saga: \r\nAchieve self-glorification by building towers in the sky...");
 }
 
 void frm_SelectTowers::cmdStart_Click() {

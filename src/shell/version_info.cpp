@@ -65,7 +65,7 @@ Block addBlock(QWidget* dialog, const Layout& layout) {
 void fill(const Block& block) {
     block.projectName->setText(title());
     block.versionLine->setText(text());
-    block.comments->setText(QStringLiteral("Comments on this version:\n") + comments());
+    block.comments->setText(QStringLiteral("Comments on this version:\r\n") + comments());
     block.notice->setText(notice());
 }
 

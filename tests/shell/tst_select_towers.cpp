@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(s.Running_mode, std::string("Test"));
         QCOMPARE(f.sound.played, Strings{"startmodern.wav"});
         QVERIFY(menu->findChild<QRadioButton*>("optHanoi")->isChecked());
-        QCOMPARE(text(menu, "lblDescription"), QString("The original:\nDisk size imposes a constraint on possible moves."));
+        QCOMPARE(text(menu, "lblDescription"), QString("The original:\r\nDisk size imposes a constraint on possible moves."));
         QCOMPARE(text(menu, "lblFeedback"), QString("Please specify global settings BEFORE pressing Start."));
         QCOMPARE(menu->windowTitle(), QString("Quarnel Menu"));
     }
@@ -159,15 +159,15 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("description");
         QTest::newRow("Hanoi") << "optBabel" << "optHanoi"
-                               << "The original:\nDisk size imposes a constraint on possible moves.";
+                               << "The original:\r\nDisk size imposes a constraint on possible moves.";
         QTest::newRow("London") << "optHanoi" << "optLondon"
-                                << "The neuro-psychologist's version:\nNo disc size constraint due to risk of "
+                                << "The neuro-psychologist's version:\r\nNo disc size constraint due to risk of "
                                    "frontal lobe damage.";
         QTest::newRow("Veldmoor") << "optHanoi" << "optVeldmoor"
-                                  << "The classic of the days to come:\nTower of London with additional "
+                                  << "The classic of the days to come:\r\nTower of London with additional "
                                      "constraints on pole-sizes.";
         QTest::newRow("Babel") << "optHanoi" << "optBabel"
-                               << "The biblical saga: \nAchieve self-glorification by building towers in the sky...";
+                               << "The biblical saga: \r\nAchieve self-glorification by building towers in the sky...";
     }
     void optionsShowTheirDescription() {
         QFETCH(QString, before);
