@@ -112,7 +112,8 @@ void frm_ToH::showEvent(QShowEvent* e) {
 void frm_ToH::setOuterSize(int outerWidthTwips, int bottomTwips) {
     // Crops the window just below the last row named: the window frame and the menu bar
     // are measured on this platform instead of assumed.
-    showNormal();
+    // Back to the normal state without showing a window that is still opening.
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
     const int menuHeight = menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
     resize(px(outerWidthTwips - 250) + 4, menuHeight + px(bottomTwips) + 1);
 }

@@ -243,7 +243,9 @@ void frm_ToH::buildPuzzleArea() {
     puzzle_ = kit::place(new PuzzleArea(central_, game_, *this), "FrameToH", 120, 0, 10815, 5895);
     widgets_.insert("FrameToH", puzzle_);
     for (int t = 1; t <= 3; ++t) {
-        auto* area = kit::place(new QLabel(puzzle_), indexed("PicTower", t), HanoiGame::TowerLeft[t], 720, 3120, 4335);
+        // An enabled tower area takes its own presses (and does nothing with them); disabled,
+        // it lets them through to the puzzle area.
+        auto* area = kit::place(new kit::MouseLabel(puzzle_), indexed("PicTower", t), HanoiGame::TowerLeft[t], 720, 3120, 4335);
         area->setAutoFillBackground(true);
         QPalette p = area->palette();
         p.setColor(QPalette::Window, Qt::white);

@@ -43,6 +43,16 @@ class TestFrmToH : public QObject {
     }
     QString text(const char* name) { return child<QLabel>(name)->text(); }
     QPoint inArea(int xTwips, int yTwips) { return QPoint(kit::px(xTwips), kit::px(yTwips)); }
+    // A press or release where the platform would deliver it: the topmost control under
+    // the pointer that takes mouse input, or the puzzle area itself.
+    void routed(bool press, QPoint inPuzzleArea) {
+        QWidget* area = child("FrameToH");
+        QWidget* target = area->childAt(inPuzzleArea);
+        if (!target) target = area;
+        const QPoint p = target->mapFrom(area, inPuzzleArea);
+        if (press) QTest::mousePress(target, Qt::LeftButton, {}, p);
+        else QTest::mouseRelease(target, Qt::LeftButton, {}, p);
+    }
 
 private slots:
     void initTestCase() {
@@ -84,7 +94,9 @@ private slots:
     }
 
     void experimentModeOpensWithoutMenusAndMinimum() {
+        windows::show("frm_Background");  // shown by the experiment's start, before this window
         open("5", "Experiment");
+        QVERIFY(windows::isOpen("frm_Background"));
         QVERIFY(!window->action("mState")->isVisible());
         QVERIFY(window->action("mStart(1)")->isVisible());
         QVERIFY(child("lblMinimum")->isHidden());
@@ -94,11 +106,10 @@ private slots:
 
     void dragThroughTheDisabledTowerObjects() {
         open();
-        QWidget* area = child("FrameToH");
-        QTest::mousePress(area, Qt::LeftButton, {}, inArea(480 + 1500, 3000));
+        routed(true, inArea(480 + 1500, 3000));
         QCOMPARE(text("lblAction"), QString("MouseDown"));
         QVERIFY(!child<QLabel>("HoverDisc(1)")->pixmap().isNull());
-        QTest::mouseRelease(area, Qt::LeftButton, {}, inArea(7200 + 1500, 3000));
+        routed(false, inArea(7200 + 1500, 3000));
         QCOMPARE(text("lblMoveFeedback"), QString("Disc 3 from Tower A to Tower C"));
         QCOMPARE(child("DiscSpace(21)")->property("tag").toString(), QString("3"));
         QCOMPARE(child("DiscSpace(3)")->property("tag").toString(), QString("0"));
@@ -116,6 +127,22 @@ private slots:
         QTest::mouseClick(child("lbl_zone(1)"), Qt::LeftButton);
         QTest::mouseClick(child("lbl_zone(2)"), Qt::LeftButton);
         QCOMPARE(child<QLineEdit>("txtState")->text(), QString("1>3: 120 300 000"));
+    }
+
+    void enabledTowerAreasKeepTheirBlankPartsToThemselves() {
+        open();
+        window->cmdEnableObjects_Click();
+        routed(true, inArea(480 + 1500, 100 + 720));    // A's hover row
+        routed(false, inArea(7200 + 1500, 100 + 720));  // C's hover row
+        QCOMPARE(window->game().Moves, int16_t(0));
+        QVERIFY(!window->game().disc_lifted);
+        routed(true, inArea(480 + 1500, 3960 + 100));  // a disc slot of A still takes its press
+        QVERIFY(window->game().disc_lifted);
+        routed(false, inArea(480 + 1500, 3960 + 100));
+        window->cmdDisableObjects_Click();
+        routed(true, inArea(480 + 1500, 100 + 720));
+        routed(false, inArea(7200 + 1500, 100 + 720));
+        QCOMPARE(window->game().view.get("txtState"), std::string("1>3: 120 000 300"));
     }
 
     void hiddenMenusLoseTheirShortcuts() {
