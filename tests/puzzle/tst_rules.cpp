@@ -4,26 +4,11 @@
 
 #include "puzzle/rules.h"
 #include "puzzle/state_text.h"
+#include "support/puzzle_fixture.h"
 
 using namespace puzzle;
-
-namespace {
-
-HanoiPosition hanoi(const QString& text, int16_t n) {
-    const HanoiReading reading = readHanoiState(text.toStdString(), n, {});
-    if (!reading.ok()) qFatal("bad fixture %s", qPrintable(text));
-    return reading.state.towers;
-}
-
-LimitedPosition limited(const QString& text, const QString& heights) {
-    LimitedPosition shape{};
-    for (int16_t t = 1; t <= 3; ++t) shape[t].Height = static_cast<int16_t>(heights[t - 1].digitValue());
-    const auto reading = readLimitedState(text.toStdString(), shape);
-    if (!reading) qFatal("bad fixture %s", qPrintable(text));
-    return reading->towers;
-}
-
-}  // namespace
+using fixture::hanoi;
+using fixture::limited;
 
 class TestRules : public QObject {
     Q_OBJECT

@@ -5,20 +5,10 @@
 #include "puzzle/goals.h"
 #include "puzzle/solver.h"
 #include "puzzle/state_text.h"
+#include "support/puzzle_fixture.h"
 
 using namespace puzzle;
-
-namespace {
-
-LimitedPosition limited(const QString& text, const QString& heights) {
-    LimitedPosition shape{};
-    for (int16_t t = 1; t <= 3; ++t) shape[t].Height = static_cast<int16_t>(heights[t - 1].digitValue());
-    const auto reading = readLimitedState(text.toStdString(), shape);
-    if (!reading) qFatal("bad fixture %s", qPrintable(text));
-    return reading->towers;
-}
-
-}  // namespace
+using fixture::limited;
 
 class TestSolver : public QObject {
     Q_OBJECT
