@@ -70,7 +70,7 @@ void frm_ToH::sync() {
         if (shownPath == path) return;
         shownPath = path;
         if (path.empty()) l->clear();
-        else l->setPixmap(kit::picture(path, l->size()));
+        else l->setPixmap(formkit::mediaPicture(path, l->size()));
     };
     for (size_t s = 1; s < v.DiscSpace.size(); ++s) {
         auto* slot = static_cast<QLabel*>(widgets_.value(indexed("DiscSpace", static_cast<int>(s))));

@@ -35,9 +35,6 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, 
 QPushButton* button(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h);
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
 
-// Pictures are read once and kept; a missing file gives a light placeholder of the
-// slot's size, never a failure.
-QPixmap picture(const std::string& relativePath, QSize placeholder = QSize());
 
 // A label that reports press, release (with click when released inside) and motion,
 // with the pointer position in pixels of the label.

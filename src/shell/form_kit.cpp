@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -80,16 +81,24 @@ bool clickOnEnterOrEscape(QKeyEvent* event, QPushButton* defaultButton) {
     }
 }
 
-void showPicture(QLabel* label, const QString& fileName, QSize fallback, bool scaled) {
-    const QString path = QString::fromStdString(platform::programPath("media/" + fileName.toStdString()));
-    QPixmap picture(path);
-    if (picture.isNull()) {
+QPixmap mediaPicture(const std::string& relativePath, QSize fallback) {
+    static QHash<QString, QPixmap> cache;  // each picture is read once
+    const QString key = QString::fromStdString(relativePath) + QString("@%1x%2").arg(fallback.width()).arg(fallback.height());
+    if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+    QPixmap picture(QString::fromStdString(platform::programPath(relativePath)));
+    if (picture.isNull() && fallback.isValid()) {
         picture = QPixmap(fallback);
         picture.fill(QColor(211, 211, 211));
         QPainter painter(&picture);
         painter.setPen(QColor(160, 160, 160));
         painter.drawRect(0, 0, fallback.width() - 1, fallback.height() - 1);
     }
+    cache.insert(key, picture);
+    return picture;
+}
+
+void showPicture(QLabel* label, const QString& fileName, QSize fallback, bool scaled) {
+    const QPixmap picture = mediaPicture("media/" + fileName.toStdString(), fallback);
     label->setPixmap(picture);
     if (scaled) {
         label->setScaledContents(true);

@@ -4,7 +4,9 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QPixmap>
 #include <QString>
+#include <string>
 
 class QKeyEvent;
 class QLabel;
@@ -44,6 +46,9 @@ bool clickOnEnterOrEscape(QKeyEvent* event, QPushButton* defaultButton);
 // picture becomes a light grey box of `fallback` pixels, so the window still opens.
 // With `scaled` the picture fills the label; otherwise the label takes the picture's size.
 void showPicture(QLabel* label, const QString& fileName, QSize fallback, bool scaled);
+// A picture by its path under the program folder ("media/disc_3.gif"), read once and kept;
+// missing or unreadable, a light grey box of `fallback` pixels (none when it is invalid).
+QPixmap mediaPicture(const std::string& relativePath, QSize fallback = QSize());
 
 void centreOnScreen(QWidget* w);
 void centreOn(QWidget* w, const QWidget* opener);
