@@ -31,6 +31,13 @@ void GameBody::setHistoryButtons(bool back, bool forward) {
     view.enabled["cmdff"] = forward;
 }
 
+void GameBody::recordedRefusal(const std::string& event, const std::string& durationText) {
+    const double since = now() - LastActionTime;
+    recordEvent(event, FieldValue(roundedSeconds(since)));
+    setText("lbl_duration", durationText + secondsText(since));
+    LastActionTime = now();
+}
+
 void GameBody::mSoundsOn_Click() {
     SoundsOn = -1;
     play("startmodern.wav");

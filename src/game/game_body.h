@@ -25,21 +25,22 @@ public:
 };
 
 // Where the windows differ in the shared behaviour.
+// Each variant fills them in.
 struct BodyTraits {
-    int slotsPerTower = 10;
-    int towerLeft[4] = {0, 480, 3840, 7200};  // tower areas in puzzle-area twips
+    int slotsPerTower = 0;
+    int towerLeft[4] = {};  // tower areas in puzzle-area twips
     int slotLeft = 0;
-    int poleLeft = 1400;
-    bool pressWhileHeldDrops = false;     // the Hanoi window ignores such a press
-    bool countsFailedLifts = true;        // error count, record, duration text
-    bool tracesDiscLifted = true;         // the lblDiscLifted trace label
-    bool prontoRecordsEmptyTower = true;  // "Error_empty_tower" and its duration
-    int randomCountFactor = 10;           // "Initiate" with an empty box
+    int poleLeft = 0;
+    bool pressWhileHeldDrops = false;      // the Hanoi window ignores such a press
+    bool countsFailedLifts = false;        // error count, record, duration text
+    bool tracesDiscLifted = false;         // the lblDiscLifted trace label
+    bool prontoRecordsEmptyTower = false;  // "Error_empty_tower" and its duration
+    int randomCountFactor = 0;             // "Initiate" with an empty box
 };
 
 class GameBody {
 public:
-    explicit GameBody(BodyTraits traits = {});
+    explicit GameBody(BodyTraits traits);
     virtual ~GameBody() = default;
 
     GameView view;
@@ -160,6 +161,9 @@ protected:
     double now() const;
 
     // Where variants differ.
+    // A refused action that is recorded and timed: record, duration line, new action time.
+    void recordedRefusal(const std::string& event, const std::string& durationText);
+
     virtual void onTowerAction() {}
     virtual void recordEvent(const std::string& /*event*/, const FieldValue& /*duration*/) {}
     virtual void refuseMouseInSolveMode(bool press);

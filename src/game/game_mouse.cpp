@@ -19,10 +19,7 @@ void GameBody::Tower_Action(int16_t t) {
             setError("Error: Tower " + puzzle::towerLetter(t) + " is empty!");
             if (traits.countsFailedLifts) {
                 ++ErrorLifts;
-                const double since = now() - LastActionTime;
-                recordEvent("Error_illegal_lift", FieldValue(roundedSeconds(since)));
-                setText("lbl_duration", "Illegal lift Error duration = " + secondsText(since));
-                LastActionTime = now();
+                recordedRefusal("Error_illegal_lift", "Illegal lift Error duration = ");
             }
             play("error0.wav");
             return;

@@ -80,12 +80,7 @@ void GameBody::cmdOK_Click() {
 
 void GameBody::emptyTowerError(int16_t tower, bool recorded) {
     setError("Error: Tower " + puzzle::towerLetter(tower) + " is empty!");
-    if (recorded) {
-        const double since = now() - LastActionTime;
-        recordEvent("Error_empty_tower", FieldValue(roundedSeconds(since)));
-        setText("lbl_duration", "Empty tower Error = " + secondsText(since));
-        LastActionTime = now();
-    }
+    if (recorded) recordedRefusal("Error_empty_tower", "Empty tower Error = ");
     play("error0.wav");
     Redraw_Discs();
 }

@@ -11,12 +11,27 @@
 using platform::dialogs;
 using platform::Icon;
 
-HanoiGame::HanoiGame() : GameBody(BodyTraits{}) {
+namespace {
+// The Hanoi window's geometry and its own answers where the windows differ.
+BodyTraits hanoiTraits() {
+    BodyTraits t;
+    t.slotsPerTower = HanoiGame::SlotsPerTower;
+    for (int k = 0; k < 4; ++k) t.towerLeft[k] = HanoiGame::TowerLeft[k];
+    t.slotLeft = HanoiGame::SlotLeft;
+    t.poleLeft = HanoiGame::PoleLeft;
+    t.pressWhileHeldDrops = false;
+    t.countsFailedLifts = true;
+    t.tracesDiscLifted = true;
+    t.prontoRecordsEmptyTower = true;
+    t.randomCountFactor = 10;
+    return t;
+}
+}  // namespace
+
+HanoiGame::HanoiGame() : GameBody(hanoiTraits()) {
     view.text["txtTime_Cost_Factor"] = "5";
-    view.text["txtRndNr"] = "No.";
     view.checked["OptionMovesOnly"] = true;
     view.checked["optEnabled"] = true;
-    view.Platform = "";
 }
 
 
@@ -44,10 +59,7 @@ void HanoiGame::reportRefusal(const puzzle::Refusal& r) {
     if (r.check == puzzle::SizeRule) {
         // A refused drop by the size rule is counted, recorded and timed.
         ++ErrorDrops;
-        const double since = now() - LastActionTime;
-        recordEvent("Error_illegal_drop", FieldValue(roundedSeconds(since)));
-        setText("lbl_duration", "Illegal Drop Error duration = " + secondsText(since));
-        LastActionTime = now();
+        recordedRefusal("Error_illegal_drop", "Illegal Drop Error duration = ");
     }
     play(r.sound);
     if (r.redraw) Redraw_Discs();
@@ -73,7 +85,7 @@ void HanoiGame::Move(int16_t d, int16_t f, int16_t t) {
     }
     // 2. Duration
     const double since = (pCount == 0 && trace.eCount == 0) ? now() - TrialStart : now() - LastActionTime;
-    this_move_duration = roundHalfEven(since, 3);
+    this_move_duration = roundedSeconds(since);
     LastActionTime = now();
     setText("lbl_duration", "this_move_duration = " + secondsText(this_move_duration));
     // 3. Position and pictures
