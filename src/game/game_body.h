@@ -175,7 +175,6 @@ protected:
     // Prepares the demonstration (a new game where the window needs one) and names its
     // towers: from, to and via.
     virtual void demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) = 0;
-    virtual void afterRestoreFromHistory() {}
 
 private:
     void pointerTrace(const char* action, int x, int y, const std::string& index);

@@ -68,7 +68,6 @@ void GameBody::historyStep(HistoryTrace::Step step) {
     setText("lbl_eCount", "eCount = " + std::to_string(trace.eCount));
     setText("lblThisMove", trace.moveText());
     setHistoryButtons(trace.canGoBack(), trace.canGoForward());
-    afterRestoreFromHistory();
 }
 
 void GameBody::keyDown(int keyCode, int shiftState) {
