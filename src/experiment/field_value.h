@@ -27,8 +27,6 @@ public:
     bool isEmpty() const { return kind() == Kind::Empty; }
     const Value& value() const { return value_; }
 
-    // The held number as a whole number (fractions truncated toward zero; other kinds 0).
-    long long toWhole() const;
     // The held number as a double (whole numbers widened; other kinds 0).
     double toDouble() const;
 
