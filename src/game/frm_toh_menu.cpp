@@ -166,9 +166,10 @@ void frm_ToH::buildMenu() {
 void frm_ToH::applyMenuVisibility() {
     // A hidden menu's items must not answer their shortcuts either.
     for (const char* name : {"mState", "mMode", "mView", "mTV", "mHelp"}) {
-        if (!actions_.contains(name)) continue;
+        QAction* menu = actions_.value(name);
         const bool visible = game_.view.isVisible(name);
-        actions_.value(name)->setVisible(visible);
+        if (!menu || menu->isVisible() == visible) continue;  // only a change touches the items
+        menu->setVisible(visible);
         std::function<void(QMenu*)> setAll = [&](QMenu* m) {
             for (QAction* a : m->actions()) {
                 a->setEnabled(visible);
