@@ -34,9 +34,9 @@ void frm_ToH::fitScoreFont(QLabel* score) {
 void frm_ToH::sync() {
     GameView& v = game_.view;
     for (const auto& [name, text] : v.text) {
-        auto& old = shown_.text[name];
-        if (old == text && !old.empty()) continue;
-        old = text;
+        auto [shown, first] = shown_.text.try_emplace(name, text);
+        if (!first && shown->second == text) continue;
+        shown->second = text;
         if (name == "Caption") {
             setWindowTitle(q(text));
             continue;
