@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "game/frm_toh.h"
-#include "game/game_windows.h"
-#include "shell/fakes.h"
-#include "shell/global_settings.h"
+#include "game/ui_game_windows.h"
+#include "base/fakes.h"
+#include "base/global_settings.h"
 #include "shell/shell_windows.h"
 #include "shell/windows.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/platform.h"
+#include "base/platform.h"
 #include "shell/shell_windows.h"
 #include "shell/sound.h"
 #include "shell/windows.h"

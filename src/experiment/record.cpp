@@ -1,7 +1,7 @@
 #include "experiment/record.h"
 
 #include "experiment/latin1.h"
-#include "experiment/number_forms.h"
+#include "base/number_forms.h"
 
 namespace records {
 

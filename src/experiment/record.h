@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "experiment/field_value.h"
+#include "base/field_value.h"
 
 namespace records {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "shell/global_settings.h"
-#include "shell/platform.h"
+#include "base/global_settings.h"
+#include "base/platform.h"
 
 void Reset_Permutations() {
     auto& slots = settings().Tower_Permutations;

@@ -12,9 +12,9 @@
 #include <QScrollBar>
 #include <QThread>
 
-#include "game/window_kit.h"
-#include "shell/global_settings.h"
-#include "shell/platform.h"
+#include "game/ui_window_kit.h"
+#include "base/global_settings.h"
+#include "base/platform.h"
 #include "shell/windows.h"
 
 using kit::px;

@@ -1,7 +1,7 @@
 #include "game/game_body.h"
 
-#include "experiment/number_forms.h"
-#include "shell/platform.h"
+#include "base/number_forms.h"
+#include "base/platform.h"
 
 using platform::dialogs;
 using platform::Icon;

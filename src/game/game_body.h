@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "experiment/field_value.h"
+#include "base/field_value.h"
 #include "game/game_view.h"
 #include "game/history_trace.h"
 #include "puzzle/stored_states.h"

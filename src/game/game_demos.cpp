@@ -2,9 +2,9 @@
 // solution shown move by move.
 #include <cmath>
 
-#include "experiment/number_forms.h"
+#include "base/number_forms.h"
 #include "game/game_body.h"
-#include "shell/platform.h"
+#include "base/platform.h"
 
 namespace {
 int16_t drawTower() { return static_cast<int16_t>(std::floor(platform::random().next() * 3) + 1); }

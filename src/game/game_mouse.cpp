@@ -2,7 +2,7 @@
 // presses on disc slots and poles, and the two-click zone labels.
 #include "game/game_body.h"
 #include "puzzle/towers.h"
-#include "shell/platform.h"
+#include "base/platform.h"
 
 int16_t GameBody::Tower_Of_X(int x) const {
     if (x < traits.towerLeft[2]) return 1;

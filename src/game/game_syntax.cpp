@@ -2,10 +2,10 @@
 // move procedure, which checks the rules.
 #include <cctype>
 
-#include "experiment/number_forms.h"
+#include "base/number_forms.h"
 #include "game/game_body.h"
 #include "puzzle/towers.h"
-#include "shell/platform.h"
+#include "base/platform.h"
 
 namespace {
 // Boxes whose text is not a whole number are answered in the error line.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/game_body.h"
-#include "experiment/field_value.h"
+#include "base/field_value.h"
 #include "puzzle/goals.h"
 #include "puzzle/rules.h"
 #include "puzzle/state_text.h"

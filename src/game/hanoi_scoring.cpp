@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "experiment/number_forms.h"
+#include "base/number_forms.h"
 #include "puzzle/solver.h"
 #include "puzzle/towers.h"
-#include "shell/global_settings.h"
-#include "shell/platform.h"
+#include "base/global_settings.h"
+#include "base/platform.h"
 
 using platform::dialogs;
 using platform::Icon;

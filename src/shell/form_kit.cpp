@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "shell/platform.h"
+#include "base/platform.h"
 
 namespace formkit {
 

@@ -9,8 +9,8 @@
 #include <QRadioButton>
 
 #include "shell/form_kit.h"
-#include "shell/global_settings.h"
-#include "shell/platform.h"
+#include "base/global_settings.h"
+#include "base/platform.h"
 #include "shell/windows.h"
 
 using namespace formkit;

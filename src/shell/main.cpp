@@ -1,7 +1,8 @@
 // The program starts at its start menu and ends when its last window closes.
 #include <QApplication>
 
-#include "game/game_windows.h"
+#include "game/ui_game_windows.h"
+#include "shell/platform_qt.h"
 #include "shell/shell_windows.h"
 #include "shell/version_info.h"
 #include "shell/windows.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Quarnel");
     QApplication::setApplicationVersion(version::text().mid(QStringLiteral("Version ").size()));
     QApplication::setQuitOnLastWindowClosed(true);
+    platform::useQtServices();
     registerShellWindows();
     registerGameWindows();
 

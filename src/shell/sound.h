@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/platform.h"
+#include "base/platform.h"
 
 namespace platform {
 

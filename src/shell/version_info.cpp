@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "shell/form_kit.h"
-#include "shell/platform.h"
+#include "base/platform.h"
 
 namespace version {
 

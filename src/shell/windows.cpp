@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <map>
 
-#include "shell/platform.h"
+#include "base/platform.h"
 
 namespace windows {
 

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "experiment/tower_sequence.h"
-#include "shell/fakes.h"
-#include "shell/global_settings.h"
+#include "base/fakes.h"
+#include "base/global_settings.h"
 
 class TestTowerSequence : public QObject {
     Q_OBJECT

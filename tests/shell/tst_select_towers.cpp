@@ -5,9 +5,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "shell/fakes.h"
+#include "base/fakes.h"
 #include "shell/frm_select_towers.h"
-#include "shell/global_settings.h"
+#include "base/global_settings.h"
 #include "shell/shell_windows.h"
 #include "shell/windows.h"
 #include "shell_test_support.h"

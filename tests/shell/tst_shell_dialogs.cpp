@@ -5,8 +5,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "shell/fakes.h"
-#include "shell/global_settings.h"
+#include "base/fakes.h"
+#include "base/global_settings.h"
 #include "shell/shell_windows.h"
 #include "shell/windows.h"
 #include "shell_test_support.h"

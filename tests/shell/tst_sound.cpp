@@ -4,7 +4,7 @@
 #include <QtTest>
 #include <fstream>
 
-#include "shell/fakes.h"
+#include "base/fakes.h"
 #include "shell/sound.h"
 
 using namespace platform;

@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <QtTest>
 
-#include "shell/fakes.h"
-#include "shell/global_settings.h"
+#include "base/fakes.h"
+#include "base/global_settings.h"
 #include "shell/windows.h"
 #include "shell_test_support.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/hanoi_game.h"
-#include "shell/fakes.h"
-#include "shell/global_settings.h"
+#include "base/fakes.h"
+#include "base/global_settings.h"
 
 namespace fixture {
 

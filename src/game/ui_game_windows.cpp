@@ -1,4 +1,4 @@
-#include "game/game_windows.h"
+#include "game/ui_game_windows.h"
 
 #include "game/frm_toh.h"
 #include "shell/windows.h"

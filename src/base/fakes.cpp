@@ -1,4 +1,4 @@
-#include "shell/fakes.h"
+#include "base/fakes.h"
 
 namespace platform {
 

@@ -2,6 +2,8 @@
 // The platform seam: everything outside the program's control. Each service has one
 // process-wide current instance (the real one by default); a test installs a fake for
 // its own scope with Use<...>.
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -66,6 +68,18 @@ Random* installed(Random*);
 Sound* installed(Sound*);
 Dialogs* installed(Dialogs*);
 Folder* installed(Folder*);
+
+// The real services that need the window system, supplied by the program at start-up.
+// Until then sound is silent, messages go to the error stream, questions are answered as
+// cancelled and the program folder is the current folder.
+struct RealServices {
+    std::function<std::unique_ptr<Sound>()> sound;
+    std::function<std::unique_ptr<Dialogs>()> dialogs;
+    std::function<std::unique_ptr<Folder>()> folder;
+};
+void provideRealServices(RealServices services);
+// Drops the real sound player made so far (it must not outlive the application).
+void dropRealSound();
 
 // Installs a service for the lifetime of this object, then restores the one before.
 template <class Service>

@@ -1,4 +1,4 @@
-#include "shell/global_settings.h"
+#include "base/global_settings.h"
 
 static GlobalSettings theSettings;
 

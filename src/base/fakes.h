@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/platform.h"
+#include "base/platform.h"
 
 namespace platform {
 

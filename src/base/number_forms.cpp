@@ -1,4 +1,4 @@
-#include "experiment/number_forms.h"
+#include "base/number_forms.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/window_kit.h"
+#include "game/ui_window_kit.h"
 
 
 namespace kit {

@@ -1,7 +1,7 @@
 // The one settings record starts with the zero values every window relies on.
 #include <QtTest>
 
-#include "shell/global_settings.h"
+#include "base/global_settings.h"
 
 class TestGlobalSettings : public QObject {
     Q_OBJECT

@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "shell/platform.h"
+#include "base/platform.h"
 
 class FieldValue {
 public:

@@ -1,14 +1,10 @@
-#include "shell/platform.h"
+#include "base/platform.h"
 
-#include <QCoreApplication>
-#include <QDateTime>
-#include <QInputDialog>
-#include <QMessageBox>
 #include <chrono>
+#include <ctime>
+#include <iostream>
 #include <memory>
 #include <random>
-
-#include "shell/sound.h"
 
 namespace platform {
 
@@ -17,10 +13,10 @@ namespace {
 class RealClock : public Clock {
 public:
     DateTime now() const override {
-        const QDateTime t = QDateTime::currentDateTime();
-        const QDate d = t.date();
-        const QTime h = t.time();
-        return {d.year(), d.month(), d.day(), h.hour(), h.minute(), h.second()};
+        const std::time_t t = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&t, &local);
+        return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
     }
     double monotonic() const override {
         using namespace std::chrono;
@@ -43,30 +39,25 @@ private:
     std::mt19937_64 engine_;
 };
 
-class QtDialogs : public Dialogs {
+// Without a window system: no sound, messages to the error stream, every question
+// answered as cancelled, the current folder as the program folder.
+class SilentSound : public Sound {
 public:
-    void message(const std::string& text, const std::string& title, Icon icon) override {
-        QMessageBox box(icon == Icon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
-                        QString::fromStdString(title.empty() ? ProgramTitle : title),
-                        QString::fromStdString(text), QMessageBox::Ok);
-        box.exec();
-    }
-    std::string input(const std::string& prompt, const std::string& title,
-                      const std::string& defaultAnswer) override {
-        bool ok = false;
-        const QString answer = QInputDialog::getText(
-            nullptr, QString::fromStdString(title.empty() ? ProgramTitle : title),
-            QString::fromStdString(prompt), QLineEdit::Normal, QString::fromStdString(defaultAnswer), &ok);
-        return ok ? answer.toStdString() : std::string();
-    }
+    void Play_Sound(const std::string&) override {}
+    void Stop_Sound() override {}
 };
 
-class ExecutableFolder : public Folder {
+class StreamDialogs : public Dialogs {
 public:
-    std::string path() const override {
-        if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath().toStdString();
-        return ".";
+    void message(const std::string& text, const std::string& title, Icon) override {
+        std::cerr << (title.empty() ? ProgramTitle : title) << ": " << text << "\n";
     }
+    std::string input(const std::string&, const std::string&, const std::string&) override { return {}; }
+};
+
+class CurrentFolder : public Folder {
+public:
+    std::string path() const override { return "."; }
 };
 
 template <class Service>
@@ -80,6 +71,7 @@ Slot<Random> randomSlot;
 Slot<Sound> soundSlot;
 Slot<Dialogs> dialogsSlot;
 Slot<Folder> folderSlot;
+RealServices makeReal;
 
 template <class Service, class Make>
 Service& current(Slot<Service>& slot, Make make) {
@@ -92,16 +84,21 @@ Service& current(Slot<Service>& slot, Make make) {
 
 Clock& clock() { return current(clockSlot, [] { return std::make_unique<RealClock>(); }); }
 Random& random() { return current(randomSlot, [] { return std::make_unique<RealRandom>(); }); }
-Sound& sound() {
-    return current(soundSlot, [] {
-        // Qt's sound effects must not outlive the application: the real player goes with it.
-        if (auto* app = QCoreApplication::instance())
-            QObject::connect(app, &QObject::destroyed, [] { soundSlot.real.reset(); });
-        return std::make_unique<WaveSound>(makeQtAudioBackend());
-    });
+Sound& sound() { return current(soundSlot, [] { return makeReal.sound ? makeReal.sound() : std::make_unique<SilentSound>(); }); }
+Dialogs& dialogs() {
+    return current(dialogsSlot, [] { return makeReal.dialogs ? makeReal.dialogs() : std::make_unique<StreamDialogs>(); });
 }
-Dialogs& dialogs() { return current(dialogsSlot, [] { return std::make_unique<QtDialogs>(); }); }
-Folder& folder() { return current(folderSlot, [] { return std::make_unique<ExecutableFolder>(); }); }
+Folder& folder() {
+    return current(folderSlot, [] { return makeReal.folder ? makeReal.folder() : std::make_unique<CurrentFolder>(); });
+}
+
+void provideRealServices(RealServices services) {
+    makeReal = std::move(services);
+    soundSlot.real.reset();
+    dialogsSlot.real.reset();
+    folderSlot.real.reset();
+}
+void dropRealSound() { soundSlot.real.reset(); }
 
 void install(Clock* s) { clockSlot.current = s; }
 void install(Random* s) { randomSlot.current = s; }

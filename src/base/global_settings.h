@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "experiment/field_value.h"
+#include "base/field_value.h"
 
 struct GlobalSettings {
     // Run options

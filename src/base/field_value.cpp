@@ -1,4 +1,4 @@
-#include "experiment/field_value.h"
+#include "base/field_value.h"
 
 double FieldValue::toDouble() const {
     switch (kind()) {

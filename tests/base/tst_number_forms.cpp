@@ -1,7 +1,7 @@
 // Roundings, typed whole numbers and the written forms of numbers.
 #include <QtTest>
 
-#include "experiment/number_forms.h"
+#include "base/number_forms.h"
 
 class TestNumberForms : public QObject {
     Q_OBJECT
