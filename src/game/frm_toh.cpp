@@ -167,6 +167,18 @@ void frm_ToH::cmdDisableObjects_Click() {
 
 void frm_ToH::Restore_State(const std::string& text) { run([&] { game_.Restore_State(text); }); }
 
+void frm_ToH::Open_Twin() {
+    run([&] { game_.Write_Twin_HandOver(); });
+    windows::close("frm_ToH_twin");
+    windows::show("frm_ToH_twin");
+}
+
+bool frm_ToH::Take_Twin_State(const std::string& text) {
+    bool taken = false;
+    run([&] { taken = game_.Take_Twin_State(text); });
+    return taken;
+}
+
 void frm_ToH::repaintNow() {
     sync();
     repaint();

@@ -25,6 +25,10 @@ public:
     HanoiGame& game() { return game_; }
     // Reads a state text into the position and redraws (used by the twin window).
     void Restore_State(const std::string& text);
+    // Hands the position and options over, then opens a fresh twin in place of any open one.
+    void Open_Twin();
+    // A twin's position arrives ("S&ynchronize"); false when it was refused.
+    bool Take_Twin_State(const std::string& text);
     // Copies what the game holds onto the widgets.
     void sync();
     void repaintNow() override;

@@ -148,7 +148,7 @@ void frm_ToH::buildMenu() {
     on("mViewAll", [this] { mViewAll_Click(); });
     on("mToggleBackground", [this] { mToggleBackground_Click(); });
     on("mMainMenu", [] { windows::show("frm_SelectTowers"); });
-    on("mTwinTowers", [] { windows::show("frm_ToH_twin"); });
+    on("mTwinTowers", [this] { Open_Twin(); });
     on("mExit", [this] {
         windows::show("frm_SelectTowers");
         close();

@@ -75,6 +75,13 @@ public:
     void ShowMenus();
     void mMenus_Click();
 
+    // Twin towers
+    // Rebuilds the state text and writes it, the counters and the options a twin starts from.
+    void Write_Twin_HandOver();
+    // Takes the position a twin sends back; counters, mode, history and records stay as
+    // they are. False when the text is refused (the refusal has been shown).
+    bool Take_Twin_State(const std::string& text);
+
     // Scoring
     void Timer1_Timer();
     void Read_Time_Cost_Factor();
