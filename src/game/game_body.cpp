@@ -58,15 +58,19 @@ void GameBody::mDifferentInterfaces_Click() {
     DifferentInterfaces = -1;
 }
 
+void GameBody::enableMainInteractions(bool on) {
+    for (const char* name : {"FrameToH", "txtSyntax", "cmdDo"}) view.enabled[name] = on;
+}
+
 void GameBody::optDisabled_Click() {
-    for (const char* name : {"FrameToH", "txtSyntax", "cmdDo"}) view.enabled[name] = false;
+    enableMainInteractions(false);
     setText("lblFeedback", "Main interactions disabled!");
     view.checked["optDisabled"] = true;
     view.checked["optEnabled"] = false;
 }
 
 void GameBody::optEnabled_Click() {
-    for (const char* name : {"FrameToH", "txtSyntax", "cmdDo"}) view.enabled[name] = true;
+    enableMainInteractions(true);
     setText("lblFeedback", "Interactions enabled!");
     view.checked["optEnabled"] = true;
     view.checked["optDisabled"] = false;

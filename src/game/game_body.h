@@ -165,6 +165,11 @@ protected:
     void recordedRefusal(const std::string& event, const std::string& durationText);
 
     virtual void onTowerAction() {}
+    // The mode switches' own part, after the mode has changed: times, texts, records.
+    virtual void exploreEntered();
+    virtual void solveReturned();
+    // The puzzle area and the "d on t" box take input or not.
+    void enableMainInteractions(bool on);
     virtual void recordEvent(const std::string& /*event*/, const FieldValue& /*duration*/) {}
     virtual void refuseMouseInSolveMode(bool press);
     virtual void resetForRandomState();

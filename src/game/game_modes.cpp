@@ -8,28 +8,30 @@ constexpr int KeyShift = 16, KeyLeft = 37, KeyRight = 39;
 
 void GameBody::switchToExplore() {
     if (DevMode != "pragmatic") return;
-    eModeStart = now();
-    pTime += now() - pModeStart;
-    ++eSwitches;
     CurrentState = buildState();
     trace.start(CurrentState);
     setText("lblMoves", "");
-    setText("lblMoveFeedback", "Switching into exploration mode");
     setError("");
     setText("lbl_eCount", "0");
+    DevMode = "epistemic";
+    exploreEntered();
+    play("goIn.wav");
+}
+
+void GameBody::exploreEntered() {
+    eModeStart = now();
+    pTime += now() - pModeStart;
+    ++eSwitches;
+    setText("lblMoveFeedback", "Switching into exploration mode");
     setText("lbl_pCount", std::to_string(pCount));
     setText("lblThisMove", "Switch: pragmatic > epistemic mode.");
-    DevMode = "epistemic";
     const double since = now() - pModeStart;
     recordEvent("pragmatic_>_epistemic", FieldValue(roundedSeconds(since)));
     setText("lbl_duration", "Switch to eMode after " + secondsText(since) + " sec. of pMode");
-    play("goIn.wav");
 }
 
 void GameBody::switchToSolve() {
     if (DevMode != "epistemic") return;
-    pModeStart = now();
-    eTime += now() - eModeStart;
     if (disc_lifted) {
         disc_lifted = false;
         for (int k = 1; k <= 3; ++k) view.HoverDisc[k] = "";
@@ -37,19 +39,25 @@ void GameBody::switchToSolve() {
     Restore_State(trace.firstState());
     trace.rewind();
     setText("lblMoves", "");
-    setText("lblMoveFeedback", "Switching back to Move " + std::to_string(Moves) + " in Solution mode");
     setError("");
+    DevMode = "pragmatic";
+    setHistoryButtons(false, false);
+    solveReturned();
+    play("goOut.wav");
+}
+
+void GameBody::solveReturned() {
+    pModeStart = now();
+    eTime += now() - eModeStart;
+    setText("lblMoveFeedback", "Switching back to Move " + std::to_string(Moves) + " in Solution mode");
     setText("lbl_eCount", std::to_string(trace.eCount));
     setText("lbl_pCount", std::to_string(pCount));
     setText("lbl_eCurrentMax", std::to_string(trace.eCurrentMax));
     setText("lbl_eTotal", std::to_string(eTotal));
     setText("lblThisMove", "Switched: epistemic > pragmatic mode");
-    DevMode = "pragmatic";
-    setHistoryButtons(false, false);
     const double since = now() - eModeStart;
     recordEvent("epistemic_>_pragmatic", FieldValue(roundedSeconds(since)));
     setText("lbl_duration", "Switch to pMode after " + secondsText(since) + " sec. of eMode");
-    play("goOut.wav");
 }
 
 void GameBody::historyStep(HistoryTrace::Step step) {
