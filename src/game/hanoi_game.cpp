@@ -28,7 +28,9 @@ BodyTraits hanoiTraits() {
 }
 }  // namespace
 
-HanoiGame::HanoiGame() : GameBody(hanoiTraits()) {
+HanoiGame::HanoiGame() : HanoiGame(hanoiTraits()) {}
+
+HanoiGame::HanoiGame(BodyTraits traits) : GameBody(traits) {
     view.text["txtTime_Cost_Factor"] = "5";
     view.checked["OptionMovesOnly"] = true;
     view.checked["optEnabled"] = true;

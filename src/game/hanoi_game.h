@@ -91,6 +91,13 @@ public:
     bool experiment() const;
 
 protected:
+    // A variant with its own answers where the windows differ.
+    explicit HanoiGame(BodyTraits traits);
+
+    // Where the twin draws differently.
+    bool shortPolesOnlyForFive = false;
+    bool keepsDiscSuffix = false;
+
     void onTowerAction() override;
     void recordEvent(const std::string& event, const FieldValue& duration) override;
     void resetForRandomState() override;

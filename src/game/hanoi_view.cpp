@@ -14,7 +14,7 @@ using platform::Icon;
 
 void HanoiGame::Redraw_Discs() {
     for (size_t s = 1; s < view.DiscSpace.size(); ++s) view.DiscSpace[s] = SlotView{};
-    if ((DiscSuffix == "_5d" || DiscSuffix == "_blue") && n != 5) DiscSuffix = "";
+    if (!keepsDiscSuffix && (DiscSuffix == "_5d" || DiscSuffix == "_blue") && n != 5) DiscSuffix = "";
     for (int t = 1; t <= 3; ++t) {
         for (int k = 1; k <= towers[t].Count && k <= SlotsPerTower; ++k) {
             const int16_t d = towers[t].Slot[k];
@@ -34,7 +34,7 @@ void HanoiGame::Move_Disc_Picture(int16_t d, int16_t f, int16_t t) {
 void HanoiGame::Draw_Hanoi_Poles() {
     for (int t = 1; t <= 3; ++t) view.Pole[t] = "media/pole.gif";
     view.Pole[TargetTower] = "media/PoleBlue.gif";
-    if (n <= 5) {
+    if (shortPolesOnlyForFive ? n == 5 : n <= 5) {
         for (int t = 1; t <= 3; ++t) view.Pole[t] = "media/pole_5d.gif";
         view.Pole[TargetTower] = "media/pole_5d_c.gif";
     }

@@ -1,0 +1,205 @@
+#include "game/hanoi_twin_game.h"
+
+#include "base/global_settings.h"
+#include "base/number_forms.h"
+#include "base/platform.h"
+#include "puzzle/solver.h"
+#include "puzzle/towers.h"
+
+using platform::dialogs;
+using platform::Icon;
+
+namespace {
+// The Hanoi window's geometry; the twin answers like the London/Veldmoor window where
+// the windows differ in the mouse and typed interfaces.
+BodyTraits twinTraits() {
+    BodyTraits t;
+    t.slotsPerTower = HanoiGame::SlotsPerTower;
+    for (int k = 0; k < 4; ++k) t.towerLeft[k] = HanoiGame::TowerLeft[k];
+    t.slotLeft = HanoiGame::SlotLeft;
+    t.poleLeft = HanoiGame::PoleLeft;
+    t.pressWhileHeldDrops = true;
+    t.countsFailedLifts = false;
+    t.tracesDiscLifted = false;
+    t.prontoRecordsEmptyTower = false;
+    t.randomCountFactor = 10;
+    return t;
+}
+
+// The twin's marker of a solved puzzle is always that of tower C.
+constexpr int MarkerTower = 3;
+}  // namespace
+
+HanoiTwinGame::HanoiTwinGame() : HanoiGame(twinTraits()) {
+    shortPolesOnlyForFive = true;
+    keepsDiscSuffix = true;
+}
+
+void HanoiTwinGame::Form_Load() {
+    const GlobalSettings& g = settings();
+    ScrollSpeed = 5;
+    objectsEnabled = false;
+    view.Platform = "media/platform.gif";
+    for (int t = 1; t <= 3; ++t) view.Pole[t] = "media/pole.gif";
+    auto tower = [](const FieldValue& v, int16_t fallback) {
+        const auto t = static_cast<int16_t>(v.toDouble());
+        return t >= 1 && t <= 3 ? t : fallback;
+    };
+    SourceTower = tower(g.Source_Tower, 1);
+    TargetTower = tower(g.Target_Tower, 3);
+    HelpTower = g.Help_Tower >= 1 && g.Help_Tower <= 3 ? g.Help_Tower : static_cast<int16_t>(6 - SourceTower - TargetTower);
+    view.Pole[TargetTower] = "media/PoleBlue.gif";
+    const auto discs = wholeFromText(g.nr_discs);
+    n = discs && *discs >= 1 && *discs <= 10 ? *discs : 5;
+    // Read as "Translate" reads a state text; with 10 discs the towers stay empty.
+    Restore_State(g.Twin_State);
+    const auto moves = wholeFromText(g.Twin_Move_Count);
+    Moves = moves ? *moves : 0;
+    SoundsOn = g.Sounds_On;
+    DiscSuffix = g.Disc_Type_Suffix;
+    DifferentInterfaces = g.Different_Interfaces;
+    setText("lblMoveFeedback", "Parallel version launched in training mode.");
+    for (const char* name : {"lblMoves", "lblMinimum", "lblScore", "lblTimeToSolve", "lblError", "txtSyntax"})
+        setText(name, "");
+    Redraw_Discs();
+    // A solution without any tower action or demonstration is timed from the opening.
+    TwinSolveStart = now();
+    DevMode = "pragmatic";
+    switchToExplore();
+}
+
+void HanoiTwinGame::onTowerAction() {
+    if (Moves == 0) TwinSolveStart = now();
+}
+
+void HanoiTwinGame::refuseMouseInSolveMode(bool press) {
+    if (press)
+        dialogs().message("Mouse actions are only enabled in training mode.", "Notice", Icon::Information);
+    else
+        dialogs().message("Mouse actions are only enabled in EXPLORATION mode.\r\n(You can select it by pressing the SHIFT key.)",
+                          "", Icon::Information);
+}
+
+void HanoiTwinGame::exploreEntered() {
+    setText("lblMoveFeedback", "Twin towers in exploration mode");
+    setText("lblThisMove", "");
+}
+
+void HanoiTwinGame::solveReturned() {
+    setText("lblMoveFeedback", "Switching back into solution mode");
+    for (const char* name : {"lbl_eCount", "lbl_eCurrentMax", "lblThisMove"}) setText(name, "");
+    setText("lbl_pCount", std::to_string(pCount));
+}
+
+void HanoiTwinGame::optDisabled_Click() {
+    enableMainInteractions(false);
+    setText("lblMoves", "");
+    setText("lblMoveFeedback", "Look only mode");
+}
+
+void HanoiTwinGame::optEnabled_Click() {
+    enableMainInteractions(true);
+    setText("lblMoveFeedback", "Interactions enabled");
+}
+
+void HanoiTwinGame::Move(int16_t d, int16_t f, int16_t t) {
+    if (auto r = puzzle::checkMove(towers, n, puzzle::Rules{true, true, false}, d, f, t)) {
+        setError(r->message);
+        play(r->sound);
+        if (r->redraw) Redraw_Discs();
+        return;
+    }
+    play("clack.wav");
+    puzzle::applyMove(towers, d, f, t);
+    Move_Disc_Picture(d, f, t);
+    LastMove = "d" + std::to_string(d) + " t" + std::to_string(f) + " t" + std::to_string(t);
+    const std::string moveText =
+        "Disc " + std::to_string(d) + " from Tower " + puzzle::towerLetter(f) + " to Tower " + puzzle::towerLetter(t);
+    if (DevMode == "pragmatic") {
+        ++Moves;
+        pCount = Moves;
+        setText("lblMoves", "Move " + std::to_string(Moves) + ":");
+        setText("lblMoveFeedback", moveText);
+        setError("");
+        setText("lbl_pCount", "pCount = " + std::to_string(pCount));
+        setText("lblThisMove", LastMove);
+        CurrentState = buildState();
+        setText("txtState", CurrentState);
+        solveStates.store(pCount, CurrentState, moveText);
+    } else if (DevMode == "epistemic") {
+        CurrentState = buildState();
+        trace.add(CurrentState, moveText);
+        ++eTotal;
+        setText("lblMoves", "Exploration move " + std::to_string(trace.eCount) + ":");
+        setText("lblMoveFeedback", moveText);
+        setError("");
+        setText("lbl_eCount", "eCount = " + std::to_string(trace.eCount));
+        setText("lblThisMove", LastMove);
+        setText("lbl_eCurrentMax", "eCurrentMax = " + std::to_string(trace.eCurrentMax));
+        setText("txtState", CurrentState);
+        setHistoryButtons(true, false);
+    }
+    if (DemoRunning) Demo_Pause();
+    if (!puzzle::hanoiSolved(towers, n, TargetTower)) {
+        view.TowerBackground[MarkerTower] = "";
+    } else if (DevMode == "epistemic") {
+        dialogs().message("You have solved the puzzle in exploration mode\r\nNow do it in solution mode...",
+                          "Almost...", Icon::Information);
+    } else {
+        solvedInSolveMode();
+    }
+}
+
+void HanoiTwinGame::solvedInSolveMode() {
+    TimeToSolve = roundedSeconds(now() - TwinSolveStart);
+    play("klingklong.wav");
+    view.TowerBackground[MarkerTower] = "media/finished.gif";
+    FinalScore = roundHalfEven(static_cast<double>(Minimum) / Moves, 3);
+    setText("lblScore", "Score: " + float32Text(static_cast<float>(FinalScore * 100)) + "%");
+    setText("lblTimeToSolve", float64Text(roundHalfEven(TimeToSolve, 0)) + " seconds");
+}
+
+void HanoiTwinGame::resetForRandomState() {
+    Moves = 0;
+    Minimum = 0;
+    setText("lblMinimum", "Minimum unknown");
+    setText("lblMoveFeedback", "Random starting state");
+    setText("lblMoves", "");
+    view.TowerBackground[MarkerTower] = "";
+}
+
+void HanoiTwinGame::New_Twin_Game() {
+    if (DemoRunning) TwinSolveStart = now();
+    if (n <= 3) play("StartMusic.wav");
+    else if (n <= 6) play("klingklong.wav");
+    else if (n <= 9) play("duschdong.wav");
+    else play("ohno.wav");
+    Moves = 0;
+    pCount = 0;
+    trace.rewind();
+    eTotal = 0;
+    FinalScore = 0;
+    disc_lifted = false;
+    HoverTower = PrevHoverTower = 0;
+    DevMode = "pragmatic";
+    for (const char* name : {"txtSyntax", "lblMoves", "lblScore", "lblTimeToSolve", "lblError", "lbl_eCount",
+                             "lbl_eCurrentMax", "lbl_pCount", "txtRndNr"})
+        setText(name, "");
+    setText("lblMoveFeedback", "No moves yet");
+    view.TowerBackground[MarkerTower] = "";
+    setText("lblThisMove", "no moves yet");
+    towers = puzzle::initialHanoiPosition(n, 1);
+    Minimum = static_cast<int16_t>(puzzle::hanoiMinimum(n));
+    setText("lblMinimum", "Minimum = " + std::to_string(Minimum));
+    CurrentState = buildState();
+    setText("txtState", CurrentState);
+    setHistoryButtons(false, false);
+}
+
+void HanoiTwinGame::demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) {
+    New_Twin_Game();
+    Redraw_Discs();
+    f = 1;
+    t = 3;
+    v = 2;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The game of the Hanoi twin: a training copy of the Hanoi window's puzzle. It opens on
+// the position and options the Hanoi window handed over, in explore mode, and keeps no
+// trial, clock, score counter or records; a solution in solve mode shows a final score
+// and the time since the twin's solve start.
+#include "game/hanoi_game.h"
+
+class HanoiTwinGame : public HanoiGame {
+public:
+    HanoiTwinGame();
+
+    double TwinSolveStart = 0;  // monotonic clock seconds
+    double TimeToSolve = 0;
+
+    // Opening: takes the hand-over fields and enters explore mode.
+    void Form_Load();
+    // A twin game for the demonstration: all discs on tower A, counters back to 0.
+    void New_Twin_Game();
+    void Move(int16_t d, int16_t f, int16_t t) override;
+    void optEnabled_Click() override;
+    void optDisabled_Click() override;
+
+protected:
+    void onTowerAction() override;
+    void refuseMouseInSolveMode(bool press) override;
+    void exploreEntered() override;
+    void solveReturned() override;
+    void resetForRandomState() override;
+    void demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) override;
+
+private:
+    void solvedInSolveMode();
+};
