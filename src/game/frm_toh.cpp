@@ -1,5 +1,7 @@
 #include "game/frm_toh.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -109,23 +111,25 @@ void frm_ToH::showEvent(QShowEvent* e) {
     if (loaded_ && game_.timerEnabled && !Timer1.isActive()) Timer1.start();
 }
 
-void frm_ToH::setOuterSize(int outerWidthTwips, int bottomTwips) {
-    // Crops the window just below the last row named: the window frame and the menu bar
-    // are measured on this platform instead of assumed.
+void frm_ToH::cropBelow(std::initializer_list<const char*> lastRow) {
+    // Crops the window just below the lowest control of the last row in view: the window
+    // frame and the menu bar are measured on this platform instead of assumed.
     // Back to the normal state without showing a window that is still opening.
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+    int bottom = 0;
+    for (const char* name : lastRow) bottom = std::max(bottom, widgets_.value(name)->geometry().bottom() + 1);
     const int menuHeight = menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
-    resize(px(outerWidthTwips - 250) + 4, menuHeight + px(bottomTwips) + 1);
+    resize(widgets_.value("FrameToH")->geometry().right() + 1 + 4, menuHeight + bottom + 1);
 }
 
 void frm_ToH::mMouseOnly_Click() {
     game_.play("zip.wav");
-    setOuterSize(120 + 10815 + 250, 6050 + 285);
+    cropBelow({"lblError", "cmdNext"});
 }
 
 void frm_ToH::mMouseAndSyntax_Click() {
     game_.play("zip.wav");
-    setOuterSize(120 + 10815 + 250, 6360 + 735);
+    cropBelow({"FrameSyntax"});
 }
 
 void frm_ToH::mViewAll_Click() {

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QMainWindow>
 #include <QTimer>
+#include <initializer_list>
 #include <memory>
 
 #include "game/hanoi_game.h"
@@ -65,7 +66,7 @@ private:
     void buildMenu();
     void applyMenuVisibility();
     void fitScoreFont(QLabel* score);
-    void setOuterSize(int outerWidthTwips, int bottomTwips);
+    void cropBelow(std::initializer_list<const char*> lastRow);
 
     HanoiGame game_;
     QWidget* central_ = nullptr;

@@ -64,8 +64,15 @@ void frm_ToH::buildRegions() {
     };
     buildPuzzleArea();
 
-    reg(colored(kit::label(c, "lblFeedback", "", 120, 6000, 4800, 255), Qt::red, kit::font("Verdana", 8.25)));
-    auto* err = colored(kit::label(c, "lblError", "", 4200, 6050, 6000, 285), Qt::red, kit::font("Verdana", 9.75, true));
+    // The feedback and error lines each take a row of their own across the puzzle area up to
+    // cmdNext: with this platform's wider fonts their longest texts would run into each other
+    // side by side. The feedback line sits directly under the puzzle area's letters, where the
+    // puzzle area has nothing but blank, and lets presses through to it.
+    auto* feedback = colored(kit::label(c, "lblFeedback", "", 120, 5880, 10200, 210), Qt::red, kit::font("Verdana", 8.25));
+    feedback->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    feedback->setAttribute(Qt::WA_TransparentForMouseEvents);
+    reg(feedback);
+    auto* err = colored(kit::label(c, "lblError", "", 120, 6090, 10200, 255), Qt::red, kit::font("Verdana", 9.75, true));
     err->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     reg(err);
     auto* next = reg(kit::button(c, "cmdNext", ">>", 10320, 6000, 615, 375));
@@ -84,14 +91,22 @@ void frm_ToH::buildRegions() {
     static_cast<QRadioButton*>(prag)->setChecked(true);
     const char* history[][2] = {{"cmdbb", "|<<"}, {"cmdb", "<"}, {"cmdf", ">"}, {"cmdff", ">>|"}};
     for (int i = 0; i < 4; ++i) reg(kit::button(modes, history[i][0], history[i][1], 1560 + i * 600, 420, 555, 420));
-    reg(kit::label(modes, "lbl_pCount", "", 4200, 300, 1500, 285));
-    const char* counters[][2] = {{"lbl_eCount", "eCount:"}, {"lbl_eCurrentMax", "eCurrentMax:"}, {"lbl_eTotal", "eTotal:"}};
-    for (int i = 0; i < 3; ++i) {
-        kit::label(modes, QString("caption_") + counters[i][0], counters[i][1], 4200 + i * 1200, 600, 1150, 255);
-        reg(kit::label(modes, counters[i][0], "", 4200 + i * 1200, 840, 1150, 255));
+    // The counters take no more room than their largest numbers need, so that the move and
+    // duration lines have room for their longest texts.
+    reg(kit::label(modes, "lbl_pCount", "", 4020, 300, 1215, 255));
+    struct Counter {
+        const char* name;
+        const char* caption;
+        int left, width;
+    };
+    const Counter counters[] = {
+        {"lbl_eCount", "eCount:", 4020, 1215}, {"lbl_eCurrentMax", "eCurrentMax:", 5280, 1050}, {"lbl_eTotal", "eTotal:", 6375, 600}};
+    for (const Counter& k : counters) {
+        kit::label(modes, QString("caption_") + k.name, k.caption, k.left, 600, k.width, 240);
+        reg(kit::label(modes, k.name, "", k.left, 840, k.width, 240));
     }
-    reg(kit::label(modes, "lblThisMove", "", 7920, 300, 2800, 285));
-    reg(kit::label(modes, "lbl_duration", "", 7920, 660, 2800, 285));
+    reg(kit::label(modes, "lblThisMove", "", 7035, 300, 3720, 255));
+    reg(kit::label(modes, "lbl_duration", "", 7035, 660, 3720, 255));
 
     // State text
     auto* state = reg(kit::frame(c, "FrameState", "Display internal or set external currentState", 120, 8400, 6015, 975));
@@ -284,17 +299,21 @@ void frm_ToH::buildPuzzleArea() {
         zone->onMove = [this, t](QPointF) { run([&] { game_.lbl_zone_Move(t); }); };
         widgets_.insert(zone->objectName(), zone);
     }
-    widgets_.insert("lblMinimum", colored(kit::label(puzzle_, "lblMinimum", "", 45, 0, 3000, 285), Qt::gray,
-                                          kit::font("Verdana", 9.75, true)));
-    auto* moves = colored(kit::label(puzzle_, "lblMoves", "", 600, 240, 3000, 285), QColor(0xC0, 0x40, 0x00),
+    // The move counter, the move feedback and the score share one row: each gets a part of its
+    // own wide enough for its longest text in this platform's fonts, so none runs into another.
+    auto* minimum = colored(kit::label(puzzle_, "lblMinimum", "", 45, 0, 3000, 240), Qt::gray,
+                            kit::font("Verdana", 9.75, true));
+    minimum->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    widgets_.insert("lblMinimum", minimum);
+    auto* moves = colored(kit::label(puzzle_, "lblMoves", "", 45, 240, 2835, 285), QColor(0xC0, 0x40, 0x00),
                           kit::font("Verdana", 9.75, true));
     moves->setAlignment(Qt::AlignRight | Qt::AlignTop);
     widgets_.insert("lblMoves", moves);
-    auto* feedback = colored(kit::label(puzzle_, "lblMoveFeedback", "", 2400, 240, 6000, 285), QColor(0, 0, 0x80),
+    auto* feedback = colored(kit::label(puzzle_, "lblMoveFeedback", "", 2880, 240, 5400, 285), QColor(0, 0, 0x80),
                              kit::font("Verdana", 9.75, true));
     feedback->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     widgets_.insert("lblMoveFeedback", feedback);
-    auto* score = colored(kit::label(puzzle_, "lblScore", "", 7440, 15, 3255, 660), QColor(0x8B, 0, 0),
+    auto* score = colored(kit::label(puzzle_, "lblScore", "", 8280, 15, 2520, 660), QColor(0x8B, 0, 0),
                           kit::font("Comic Sans MS", 26.25, true));
     score->setAlignment(Qt::AlignRight | Qt::AlignTop);
     widgets_.insert("lblScore", score);

@@ -90,7 +90,8 @@ private slots:
         QVERIFY(windows::isOpen("frm_Background"));
         QVERIFY(window->action("mHelp")->isVisible());
         window->action("mMouseOnly")->trigger();
-        QVERIFY(window->height() <= child("FrameSyntax")->mapTo(window, QPoint(0, 0)).y());
+        // cmdNext reaches a little below the top edge of the "d on t" box; its controls are cut off.
+        QVERIFY(window->height() <= child("txtSyntax")->mapTo(window, QPoint(0, 0)).y());
     }
 
     void experimentModeOpensWithoutMenusAndMinimum() {
