@@ -10,7 +10,7 @@ double roundedSeconds(double seconds) { return roundHalfEven(seconds, 3); }
 
 std::string secondsText(double seconds) { return float32Text(static_cast<float>(roundHalfEven(seconds, 3))); }
 
-GameBody::GameBody(BodyTraits t) : view(t.slotsPerTower * 3), traits(t) {
+GameBody::GameBody(BodyTraits t) : view(t.puzzle.slotsPerTower * 3), traits(t) {
     const char* const initialTexts[][2] = {{"txtSyntax", "d on t"}, {"txtDisc", "d1"}, {"txtFrom", "t1"},
                                            {"txtTo", "t2"},         {"txt_d1", "d1"},  {"txt_t2", "t2"},
                                            {"txtt1", "t1"},         {"txtt2", "t2"},   {"txtSyntax_tt", "t1 t2"},

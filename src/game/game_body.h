@@ -22,15 +22,33 @@ public:
     virtual void repaintNow() {}
     // Waits without taking input.
     virtual void pause(double /*seconds*/) {}
+    // What a window does for its game: sizes, the backdrop.
+    enum class WindowCommand { MouseOnly, MouseAndSyntax, ToggleBackground };
+    virtual void windowCommand(WindowCommand /*command*/) {}
+};
+
+// The puzzle area of a window in twips: where the tower areas, their slots, hover rows
+// and poles, the platform and the zone labels lie. The window builds the area from it and
+// the mouse interfaces map pointer positions to towers with it.
+struct PuzzleGeometry {
+    int areaLeft = 0, areaTop = 0, areaWidth = 0, areaHeight = 0;  // FrameToH in the window
+    int slotsPerTower = 0;
+    int towerLeft[4] = {};  // tower areas in puzzle-area twips
+    int towerTop = 0, towerWidth = 0, towerHeight = 0;
+    int slotLeft = 0, slotHeight = 0;
+    int slotTop[11] = {};  // by position, 1 = bottom; inside the tower area
+    int hoverHeight = 0;
+    int poleLeft = 0, poleTop = 0, poleWidth = 0, poleHeight = 0;
+    int platformLeft = 0, platformTop = 0, platformWidth = 0, platformHeight = 0;
+    int zoneLeft[4] = {}, zoneWidth[4] = {};
+    int zoneTop = 0, zoneHeight = 0;
 };
 
 // Where the windows differ in the shared behaviour.
 // Each variant fills them in.
 struct BodyTraits {
-    int slotsPerTower = 0;
-    int towerLeft[4] = {};  // tower areas in puzzle-area twips
-    int slotLeft = 0;
-    int poleLeft = 0;
+    PuzzleGeometry puzzle;
+    bool zonesFollowObjects = true;        // "Disable" makes the zone labels pass their input on as well
     bool pressWhileHeldDrops = false;      // the Hanoi window ignores such a press
     bool countsFailedLifts = false;        // error count, record, duration text
     bool tracesDiscLifted = false;         // the lblDiscLifted trace label
@@ -60,6 +78,7 @@ public:
     long long CopiedMove = -1;
     int16_t CopiedScore = -1;
     bool DemoRunning = false;
+    bool timerEnabled = false;  // the window's clock ticks (only the Hanoi window has one)
     int ScrollSpeed = 5;
 
     // Mouse
@@ -145,6 +164,9 @@ public:
     void cmdSolve_Click();
     void Solve_Recursive(int16_t f, int16_t t, int16_t v, int16_t k);
     void Demo_Pause();
+
+    // The clock's tick, every 500 ms while timerEnabled.
+    virtual void Timer1_Timer() {}
 
     // Sounds
     void mSoundsOn_Click();

@@ -5,8 +5,8 @@
 #include "base/platform.h"
 
 int16_t GameBody::Tower_Of_X(int x) const {
-    if (x < traits.towerLeft[2]) return 1;
-    if (x > traits.towerLeft[3]) return 3;
+    if (x < traits.puzzle.towerLeft[2]) return 1;
+    if (x > traits.puzzle.towerLeft[3]) return 3;
     return 2;  // exactly on C's left edge counts as B
 }
 
@@ -25,7 +25,7 @@ void GameBody::Tower_Action(int16_t t) {
             return;
         }
         disc_lifted = true;
-        view.DiscSpace[towerCount(t) + traits.slotsPerTower * (t - 1)].picture = "";
+        view.DiscSpace[towerCount(t) + traits.puzzle.slotsPerTower * (t - 1)].picture = "";
         view.HoverDisc[t] = discPicture(SelectedDisc);
         return;
     }
@@ -74,21 +74,21 @@ void GameBody::Puzzle_Move(int x, int y) {
 }
 
 void GameBody::DiscSpace_Down(int s, int x) {
-    const int t = (s - 1) / traits.slotsPerTower + 1;
+    const int t = (s - 1) / traits.puzzle.slotsPerTower + 1;
     if (view.isChecked("CheckIndicateDisc") && view.DiscSpace[s].tag != std::to_string(topDisc(t))) {
         platform::dialogs().message("This is not the top Disc of this Tower.");
         return;
     }
-    Puzzle_Down(traits.slotLeft + x + traits.towerLeft[t], 0);
+    Puzzle_Down(traits.puzzle.slotLeft + x + traits.puzzle.towerLeft[t], 0);
 }
 
 void GameBody::DiscSpace_Up(int s, int x) {
-    Puzzle_Up(traits.slotLeft + x + traits.towerLeft[(s - 1) / traits.slotsPerTower + 1], 0);
+    Puzzle_Up(traits.puzzle.slotLeft + x + traits.puzzle.towerLeft[(s - 1) / traits.puzzle.slotsPerTower + 1], 0);
 }
 
-void GameBody::Pole_Down(int t, int x) { Puzzle_Down(traits.poleLeft + x + traits.towerLeft[t], 0); }
+void GameBody::Pole_Down(int t, int x) { Puzzle_Down(traits.puzzle.poleLeft + x + traits.puzzle.towerLeft[t], 0); }
 
-void GameBody::Pole_Up(int t, int x) { Puzzle_Up(traits.poleLeft + x + traits.towerLeft[t], 0); }
+void GameBody::Pole_Up(int t, int x) { Puzzle_Up(traits.puzzle.poleLeft + x + traits.puzzle.towerLeft[t], 0); }
 
 void GameBody::lbl_zone_Click(int t) { Tower_Action(static_cast<int16_t>(t)); }
 

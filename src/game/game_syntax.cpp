@@ -16,8 +16,8 @@ const char* const TowersError = "Syntax Error: Please indicate the Towers by the
 int16_t GameBody::towerOfDisc(int16_t d) const {
     const std::string tag = std::to_string(d);
     for (int t = 1; t <= 3; ++t)
-        for (int k = 1; k <= traits.slotsPerTower; ++k)
-            if (view.DiscSpace[k + traits.slotsPerTower * (t - 1)].tag == tag) return static_cast<int16_t>(t);
+        for (int k = 1; k <= traits.puzzle.slotsPerTower; ++k)
+            if (view.DiscSpace[k + traits.puzzle.slotsPerTower * (t - 1)].tag == tag) return static_cast<int16_t>(t);
     return FromTower;  // not on any slot: the move procedure refuses the disc
 }
 

@@ -12,13 +12,10 @@ using platform::dialogs;
 using platform::Icon;
 
 namespace {
-// The Hanoi window's geometry and its own answers where the windows differ.
+// The Hanoi window's puzzle area and its own answers where the windows differ.
 BodyTraits hanoiTraits() {
     BodyTraits t;
-    t.slotsPerTower = HanoiGame::SlotsPerTower;
-    for (int k = 0; k < 4; ++k) t.towerLeft[k] = HanoiGame::TowerLeft[k];
-    t.slotLeft = HanoiGame::SlotLeft;
-    t.poleLeft = HanoiGame::PoleLeft;
+    t.puzzle = HanoiGame::Geometry();
     t.pressWhileHeldDrops = false;
     t.countsFailedLifts = true;
     t.tracesDiscLifted = true;
@@ -28,9 +25,46 @@ BodyTraits hanoiTraits() {
 }
 }  // namespace
 
+<<<<<<< HEAD
 HanoiGame::HanoiGame() : HanoiGame(hanoiTraits()) {}
 
 HanoiGame::HanoiGame(BodyTraits traits) : GameBody(traits) {
+=======
+PuzzleGeometry HanoiGame::Geometry() {
+    PuzzleGeometry p;
+    p.areaLeft = 120;
+    p.areaTop = 0;
+    p.areaWidth = 10815;
+    p.areaHeight = 5895;
+    p.slotsPerTower = SlotsPerTower;
+    for (int t = 1; t <= 3; ++t) p.towerLeft[t] = TowerLeft[t];
+    p.towerTop = 720;
+    p.towerWidth = 3120;
+    p.towerHeight = 4335;
+    p.slotLeft = SlotLeft;
+    p.slotHeight = 360;
+    for (int k = 1; k <= SlotsPerTower; ++k) p.slotTop[k] = 3960 - 360 * (k - 1);
+    p.hoverHeight = 360;
+    p.poleLeft = PoleLeft;
+    p.poleTop = 480;
+    p.poleWidth = 255;
+    p.poleHeight = 4050;
+    p.platformLeft = 360;
+    p.platformTop = 5055;
+    p.platformWidth = 10080;
+    p.platformHeight = 360;
+    const int zoneLeft[] = {0, 360, 3720, 7080};
+    for (int t = 1; t <= 3; ++t) {
+        p.zoneLeft[t] = zoneLeft[t];
+        p.zoneWidth[t] = 3135;
+    }
+    p.zoneTop = 5400;
+    p.zoneHeight = 255;
+    return p;
+}
+
+HanoiGame::HanoiGame() : GameBody(hanoiTraits()) {
+>>>>>>> 131fb42 (Game window base: layout and menu tables, the puzzle area from the game's geometry, one command runner, keyboard preview, hidden menus, clock and view copy shared by every game window; the Hanoi window states its tables and sizes, its game decides the opening by running mode)
     view.text["txtTime_Cost_Factor"] = "5";
     view.checked["OptionMovesOnly"] = true;
     view.checked["optEnabled"] = true;
@@ -54,6 +88,32 @@ void HanoiGame::Form_Load() {
     DiscSuffix = g.Disc_Type_Suffix;
     DifferentInterfaces = g.Different_Interfaces;
     SoundsOn = g.Sounds_On;
+}
+
+void HanoiGame::openWindow() {
+    Form_Load();
+    auto window = [this](GameHost::WindowCommand c) {
+        if (host) host->windowCommand(c);
+    };
+    const std::string& mode = settings().Running_mode;
+    if (mode == "Experiment") {
+        window(GameHost::WindowCommand::MouseOnly);
+        cmdDisableObjects_Click();
+        window(GameHost::WindowCommand::ToggleBackground);
+        if (settings().Group_Device == 1 && EpistemicEnabled == -1) mToggleEpistemicMode_Click();
+        mMenus_Click();
+        view.visible["lblMinimum"] = false;
+        view.visible["lblFeedback"] = false;
+    } else if (mode == "Test") {
+        window(GameHost::WindowCommand::MouseAndSyntax);
+        cmdDisableObjects_Click();
+        window(GameHost::WindowCommand::ToggleBackground);
+    } else {
+        dialogs().message("Error: Unknown Running_mode.");
+        return;
+    }
+    view.Platform = "media/platform.gif";
+    New_Game();
 }
 
 void HanoiGame::reportRefusal(const puzzle::Refusal& r) {

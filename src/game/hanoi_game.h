@@ -32,6 +32,8 @@ public:
     static constexpr int TowerLeft[4] = {0, 480, 3840, 7200};
     static constexpr int SlotLeft = 0;
     static constexpr int PoleLeft = 1400;
+    // The puzzle area of the Hanoi window and of its twin.
+    static PuzzleGeometry Geometry();
 
     HanoiGame();
 
@@ -48,12 +50,14 @@ public:
 
     // Scoring and timing
     double TrialTime = 0, f_dd_l = 0;
-    bool timerEnabled = false;
     int16_t MovesAndTime = 0;
     int16_t Time_Cost_Factor = 5;
 
     // Opening: copies the options of the settings record.
     void Form_Load();
+    // The window's load step: the options, the configuration by running mode and group,
+    // the platform and the first game.
+    void openWindow();
     void New_Game();
     void Move(int16_t d, int16_t f, int16_t t) override;
     bool Restore_State(const std::string& text) override;
@@ -83,7 +87,7 @@ public:
     bool Take_Twin_State(const std::string& text);
 
     // Scoring
-    void Timer1_Timer();
+    void Timer1_Timer() override;
     void Read_Time_Cost_Factor();
     void OptionMovesAndTime_Click();
     void OptionMovesOnly_Click();

@@ -1,0 +1,127 @@
+#pragma once
+// The base every game window shares: it builds the controls from the window's layout
+// table, the menu from its menu table and the puzzle area from the game's geometry,
+// forwards every input to the game through one command runner, previews the keyboard,
+// hides menus with their shortcuts, runs the clock and copies the game's view onto the
+// widgets. A window states its tables, its sizes and what only it does.
+#include <QHash>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QSet>
+#include <QTimer>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "game/game_body.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace gamewindow {
+
+enum class Kind { Label, Button, Frame, Edit, Radio, Check, SpeedBar };
+
+constexpr int NoColor = -1;
+
+// One control of a layout table: place and size in twips of its parent.
+struct Control {
+    Kind kind;
+    const char* name;
+    const char* parent;  // "" for the client area, else a frame or "FrameToH" named earlier
+    const char* text;
+    int x, y, w, h;
+    const char* font = nullptr;  // a family asked for by name; none keeps the window's font
+    double points = 0;
+    bool bold = false;
+    int color = NoColor;  // 0xRRGGBB text colour
+    Qt::Alignment align = {};
+    bool passesMouse = false;  // presses go through to what lies beneath
+};
+
+// One row of a menu table; a top-level menu has the parent "".
+struct MenuItem {
+    const char* name;
+    const char* parent;
+    const char* caption;
+    const char* shortcut;  // as QKeySequence reads it ("Ctrl+I", "F2"), "" for none
+    bool submenu = false;
+};
+
+}  // namespace gamewindow
+
+class frm_GameWindow : public QMainWindow, public GameHost {
+    Q_OBJECT
+public:
+    ~frm_GameWindow() override;
+
+    GameBody& body() { return *game_; }
+    // Copies what the game holds onto the widgets.
+    void sync();
+    void repaintNow() override;
+    void pause(double seconds) override;
+
+    QAction* action(const QString& name) const { return actions_.value(name); }
+    QWidget* control(const QString& name) const { return widgets_.value(name); }
+
+    // Runs a game command, then shows its outcome.
+    template <class F>
+    void run(F&& f) {
+        ++busy_;
+        f();
+        --busy_;
+        sync();
+    }
+
+    void cmdEnableObjects_Click();
+    void cmdDisableObjects_Click();
+
+protected:
+    frm_GameWindow(std::unique_ptr<GameBody> game, const char* name, QWidget* parent);
+
+    // Builds the rows of a layout table in order; a row's parent is built before it.
+    void buildControls(std::span<const gamewindow::Control> rows);
+    // The puzzle area FrameToH with its tower areas, slots, hover rows, poles, platform
+    // and zone labels, from the game's geometry.
+    void buildPuzzleArea();
+    void buildMenu(std::span<const gamewindow::MenuItem> rows);
+    // The top-level menus the game may hide; a hidden menu's items lose their shortcuts.
+    void setHideableMenus(std::vector<QString> names) { hideableMenus_ = std::move(names); }
+    // Wires the controls and menu items every game window shares, where the window has
+    // them; `menuSuffix` names a window's own copies of the items ("_copy").
+    void connectSharedControls();
+    void connectSharedMenu(const QString& menuSuffix = "");
+    void on(const QString& actionName, std::function<void()> command);
+    void click(const QString& buttonName, std::function<void()> command);
+    // Normal state, then crops the window just below the lowest control of the last row in
+    // view, as wide as the puzzle area.
+    void cropBelow(std::initializer_list<const char*> lastRow);
+    // Finishes the opening: the clock may run from now on.
+    void opened();
+
+    // A label's text has just changed (the Hanoi window fits its score font).
+    virtual void labelShown(const std::string& /*name*/, QLabel* /*label*/) {}
+
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QWidget* central_ = nullptr;
+    QHash<QString, QWidget*> widgets_;
+    QHash<QString, QAction*> actions_;
+    QHash<QString, QMenu*> menus_;
+
+private:
+    void applyMenuVisibility();
+
+    std::unique_ptr<GameBody> game_;
+    QWidget* puzzle_ = nullptr;
+    QSet<QKeySequence> shortcuts_;
+    std::vector<QString> hideableMenus_;
+    QTimer Timer1;
+    GameView shown_;
+    bool loaded_ = false;
+    int busy_ = 0;  // a command is running; a message box inside it must not let the clock tick into it
+};
