@@ -25,11 +25,6 @@ BodyTraits hanoiTraits() {
 }
 }  // namespace
 
-<<<<<<< HEAD
-HanoiGame::HanoiGame() : HanoiGame(hanoiTraits()) {}
-
-HanoiGame::HanoiGame(BodyTraits traits) : GameBody(traits) {
-=======
 PuzzleGeometry HanoiGame::Geometry() {
     PuzzleGeometry p;
     p.areaLeft = 120;
@@ -63,8 +58,9 @@ PuzzleGeometry HanoiGame::Geometry() {
     return p;
 }
 
-HanoiGame::HanoiGame() : GameBody(hanoiTraits()) {
->>>>>>> 131fb42 (Game window base: layout and menu tables, the puzzle area from the game's geometry, one command runner, keyboard preview, hidden menus, clock and view copy shared by every game window; the Hanoi window states its tables and sizes, its game decides the opening by running mode)
+HanoiGame::HanoiGame() : HanoiGame(hanoiTraits()) {}
+
+HanoiGame::HanoiGame(BodyTraits traits) : GameBody(traits) {
     view.text["txtTime_Cost_Factor"] = "5";
     view.checked["OptionMovesOnly"] = true;
     view.checked["optEnabled"] = true;

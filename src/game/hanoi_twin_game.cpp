@@ -14,10 +14,7 @@ namespace {
 // the windows differ in the mouse and typed interfaces.
 BodyTraits twinTraits() {
     BodyTraits t;
-    t.slotsPerTower = HanoiGame::SlotsPerTower;
-    for (int k = 0; k < 4; ++k) t.towerLeft[k] = HanoiGame::TowerLeft[k];
-    t.slotLeft = HanoiGame::SlotLeft;
-    t.poleLeft = HanoiGame::PoleLeft;
+    t.puzzle = HanoiGame::Geometry();
     t.pressWhileHeldDrops = true;
     t.countsFailedLifts = false;
     t.tracesDiscLifted = false;
