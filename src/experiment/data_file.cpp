@@ -1,6 +1,7 @@
 #include "experiment/data_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -46,6 +47,7 @@ bool DataFile::open(const std::string& path) {
     if (isOpen() && !close()) return false;
     path_ = path;
     error_.clear();
+    repaired_ = false;
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) {
         std::error_code ec;
@@ -54,10 +56,35 @@ bool DataFile::open(const std::string& path) {
     }
     int fd;
     do {
-        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        // A device such as /dev/full may refuse reading; writing is what counts.
+        if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return fail("Cannot open " + path + " for appending", errno);
     fd_ = fd;
+    return true;
+}
+
+bool DataFile::openOnOwnLine(const std::string& path) {
+    if (!open(path)) return false;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return fail("Cannot read the size of " + path_, errno);
+    if (!S_ISREG(st.st_mode) || st.st_size == 0) return true;
+    char last = 0;
+    ssize_t got;
+    do {
+        got = ::pread(fd_, &last, 1, st.st_size - 1);
+    } while (got < 0 && errno == EINTR);
+    if (got != 1) return fail("Cannot read the end of " + path_, got < 0 ? errno : 0);
+    if (last == '\n') return true;
+    if (!write({blankLine()})) return false;
+    repaired_ = true;
+    return true;
+}
+
+bool DataFile::sync() {
+    if (!isOpen()) return fail(path_.empty() ? "No data file is open" : path_ + " is not open", 0);
+    if (::fsync(fd_) != 0 && errno != EINVAL) return fail("Cannot sync " + path_, errno);
     return true;
 }
 

@@ -25,9 +25,16 @@ public:
     // Opens `path` for appending, creating its missing folders first (the Output folder).
     // A file already open in this object is closed before.
     [[nodiscard]] bool open(const std::string& path);
+    // As open, for a file a run starts on: when the file is not empty and does not end
+    // with a line end (only a killed run leaves one so), CR LF is written first, so the
+    // run's lines start on a line of their own. repairedLine() tells whether it was needed.
+    [[nodiscard]] bool openOnOwnLine(const std::string& path);
+    bool repairedLine() const { return repaired_; }
     // Writes the encoded record with one write call. Fails for a file that is not open,
     // a record that is not well formed, and a failed or short write.
     [[nodiscard]] bool write(const Record& record);
+    // Hands what was written to the disk (fsync).
+    [[nodiscard]] bool sync();
     // Syncs and closes. Closing writes nothing: an open line stays open. Closing a file
     // that is not open does nothing and succeeds.
     [[nodiscard]] bool close();
@@ -41,6 +48,7 @@ private:
     bool fail(const std::string& what, int errnum);
 
     int fd_ = -1;
+    bool repaired_ = false;
     std::string path_;
     std::string error_;
     std::string buffer_;  // reused for each record's bytes

@@ -8,9 +8,18 @@ namespace records {
 namespace {
 
 void appendQuoted(std::string& out, const std::string& utf8) {
-    // Nothing is escaped: a quote or line break inside goes out unchanged.
+    // A quote inside is doubled, as every CSV reader expects; a line break stays as typed.
     out += '"';
+    const size_t from = out.size();
     appendLatin1(out, utf8);
+    if (out.find('"', from) != std::string::npos) {
+        std::string doubled;
+        for (size_t i = from; i < out.size(); ++i) {
+            if (out[i] == '"') doubled += '"';
+            doubled += out[i];
+        }
+        out.replace(from, std::string::npos, doubled);
+    }
     out += '"';
 }
 

@@ -79,7 +79,7 @@ private:
 };
 
 // The written form of a field value, without separator: empty writes nothing, numbers
-// as in number_forms.h, text quoted as Latin-1, a date-time "#2002-01-18 14:03:07#" (at
+// as in number_forms.h, text quoted as Latin-1 with a quote inside doubled, a date-time "#2002-01-18 14:03:07#" (at
 // midnight the date alone, "#2002-01-18#"), a truth value "#TRUE#" or "#FALSE#".
 void appendForm(std::string& out, const FieldValue& v);
 std::string writtenForm(const FieldValue& v);

@@ -51,8 +51,10 @@ private slots:
         QTest::newRow("line left open") << Record{text("a"), int16(5), text("b")} << QByteArray("\"a\",5,\"b\",");
         QTest::newRow("empty field between")
             << Record{int16(1), field(FieldValue()), int16(2).end()} << QByteArray("1,,2\r\n");
-        QTest::newRow("nothing escaped")
-            << Record{text("say \"hi\"\r\nnow").end()} << QByteArray("\"say \"hi\"\r\nnow\"\r\n");
+        QTest::newRow("quotes doubled, line breaks kept")
+            << Record{text("say \"hi\"\r\nnow").end()} << QByteArray("\"say \"\"hi\"\"\r\nnow\"\r\n");
+        QTest::newRow("a quote alone, and in a field value")
+            << Record{text("\""), field("a\"\u00e9").end()} << QByteArray("\"\"\"\",\"a\"\"\xe9\"\r\n");
         QTest::newRow("empty text") << Record{text("").end()} << QByteArray("\"\"\r\n");
         QTest::newRow("blank line") << Record{blankLine()} << QByteArray("\r\n");
         QTest::newRow("numbers")

@@ -1,0 +1,94 @@
+#include "experiment/experiment_files.h"
+
+#include "base/global_settings.h"
+
+namespace {
+
+std::array<const std::string*, ExperimentFiles::Count> paths() {
+    const GlobalSettings& g = settings();
+    return {&g.Macro_File, &g.Micro_File, &g.States_File, &g.Moves_File};
+}
+
+}  // namespace
+
+std::string ExperimentFiles::open() {
+    close();
+    clearFailures();
+    repaired_.clear();
+    const auto wanted = paths();
+    for (int i = 0; i < Count; ++i) {
+        if (!files_[i].openOnOwnLine(*wanted[i])) {
+            const std::string error = files_[i].error();
+            for (auto& f : files_) (void)f.close();
+            return error;
+        }
+        if (files_[i].repairedLine()) repaired_.push_back(*wanted[i]);
+    }
+    return "";
+}
+
+bool ExperimentFiles::isOpen() const {
+    for (const auto& f : files_)
+        if (!f.isOpen()) return false;
+    return true;
+}
+
+void ExperimentFiles::keep(Which which) {
+    if (failures_[which]++ == 0) {
+        const auto wanted = paths();
+        firstError_[which] = files_[which].error().empty() ? *wanted[which] + " is not open" : files_[which].error();
+    }
+}
+
+bool ExperimentFiles::write(Which which, const records::Record& record) {
+    if (files_[which].write(record)) return true;
+    keep(which);
+    return false;
+}
+
+void ExperimentFiles::sync() {
+    for (int i = 0; i < Count; ++i)
+        if (files_[i].isOpen() && !files_[i].sync()) keep(static_cast<Which>(i));
+}
+
+void ExperimentFiles::close() {
+    for (int i = 0; i < Count; ++i)
+        if (!files_[i].close()) keep(static_cast<Which>(i));
+}
+
+bool ExperimentFiles::anyFailure() const {
+    for (int n : failures_)
+        if (n > 0) return true;
+    return false;
+}
+
+std::string ExperimentFiles::failureReport() const {
+    std::string out;
+    for (int i = 0; i < Count; ++i) {
+        if (failures_[i] == 0) continue;
+        if (!out.empty()) out += "\r\n";
+        out += firstError_[i];
+        if (failures_[i] > 1) out += " (" + std::to_string(failures_[i]) + " failures)";
+    }
+    return out;
+}
+
+void ExperimentFiles::clearFailures() {
+    failures_.fill(0);
+    for (auto& e : firstError_) e.clear();
+}
+
+ExperimentFiles& experimentFiles() {
+    static ExperimentFiles files;
+    return files;
+}
+
+std::string writeBlock(const std::string& path, const std::vector<records::Record>& block) {
+    records::DataFile f;
+    if (!f.openOnOwnLine(path)) return f.error();
+    std::string error;
+    for (const auto& r : block)
+        if (!f.write(r) && error.empty()) error = f.error();
+    if (!f.close() && error.empty()) error = f.error();
+    return error;
+}

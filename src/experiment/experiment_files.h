@@ -1,0 +1,54 @@
+#pragma once
+// The four data files of a running experiment (macro, micro, states, moves), open from
+// the settings' Ok to the end form. A record that cannot be written does not stop the
+// subject: the failure is kept, per file, and the end form reports it to the
+// experimenter. Nothing fails silently.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "experiment/data_file.h"
+
+class ExperimentFiles {
+public:
+    enum Which { Macro, Micro, States, Moves };
+    static constexpr int Count = 4;
+
+    // Opens the four files at the paths held in settings(), in the order macro, micro,
+    // states, moves, each starting on a line of its own. When one cannot be opened, those
+    // already open are closed again and the error text (naming the file and why) returned;
+    // an empty text means success.
+    std::string open();
+    bool isOpen() const;
+
+    // Writes one record; a failure is kept for the report.
+    bool write(Which file, const records::Record& record);
+    // Hands every open file to the disk; failures are kept.
+    void sync();
+    // Syncs and closes the four files; failures are kept.
+    void close();
+
+    // The files that missed records, each with its first error, one per line; "" if none.
+    std::string failureReport() const;
+    bool anyFailure() const;
+    void clearFailures();
+    // Files that an earlier, killed run had left without a line end (repaired at open).
+    const std::vector<std::string>& repaired() const { return repaired_; }
+
+    records::DataFile& file(Which which) { return files_[which]; }
+
+private:
+    void keep(Which which);
+
+    std::array<records::DataFile, Count> files_;
+    std::array<std::string, Count> firstError_;
+    std::array<int, Count> failures_{};
+    std::vector<std::string> repaired_;
+};
+
+// The one set of data files of the process.
+ExperimentFiles& experimentFiles();
+
+// Writes a whole block to a file opened for appending, then closes it (summary, SPSS and
+// free-answer files). The error text names the file; "" means success.
+std::string writeBlock(const std::string& path, const std::vector<records::Record>& block);

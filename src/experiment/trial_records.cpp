@@ -1,0 +1,82 @@
+#include "experiment/trial_records.h"
+
+#include "base/global_settings.h"
+#include "base/number_forms.h"
+#include "experiment/experiment_files.h"
+
+namespace trials {
+
+namespace {
+
+using F = ExperimentFiles;
+
+double rounded(double seconds) { return roundHalfEven(seconds, 3); }
+
+void both(const records::Record& r) {
+    experimentFiles().write(F::States, r);
+    experimentFiles().write(F::Moves, r);
+}
+
+}  // namespace
+
+void writeEvent(const std::string& event, const std::string& state, const std::string& lastMove,
+                const std::string& devMode, double sinceTrialStart, const FieldValue& duration) {
+    experimentFiles().write(F::Micro,
+                            exprec::event(event, state, lastMove, devMode, rounded(sinceTrialStart), duration));
+}
+
+void writeTrialOpening(int16_t trial) { both(exprec::trialOpening(trial)); }
+
+void writeMoveGroups(const std::string& state, const std::string& lastMove, const std::string& devMode,
+                     double sinceTrialStart, int16_t moves) {
+    const double time = rounded(sinceTrialStart);
+    experimentFiles().write(F::States, exprec::moveGroup(state, devMode, time));
+    experimentFiles().write(F::Moves, exprec::moveGroup(lastMove, devMode, time));
+    if (exprec::breaksLineAfter(moves))
+        for (const auto& r : exprec::lineBreak(settings().Current_Trial)) both(r);
+}
+
+void writeTrialResult(const exprec::TrialResult& r) {
+    GlobalSettings& g = settings();
+    if (r.trial < 0 || r.trial > g.Nr_of_Trials) return;
+    if (r.trial > 0) experimentFiles().write(F::Macro, exprec::macroTrial(r));
+    const auto i = static_cast<size_t>(r.trial);
+    if (i < g.Total_Moves.size()) g.Total_Moves[i] = FieldValue(static_cast<int>(r.trialMoves));
+    if (i < g.p_Moves.size()) g.p_Moves[i] = FieldValue(r.pCount);
+    if (i < g.e_Moves.size()) g.e_Moves[i] = r.eTotal;
+    if (i < g.Total_Time.size()) g.Total_Time[i] = FieldValue(static_cast<float>(r.trialTime));
+    if (i < g.p_Time.size()) g.p_Time[i] = FieldValue(r.pTime);
+    if (i < g.e_Time.size()) g.e_Time[i] = static_cast<float>(r.eTime);
+}
+
+void closeTrialLines() {
+    both(exprec::trialClosing());
+    experimentFiles().sync();
+}
+
+Next nextStep() {
+    const GlobalSettings& g = settings();
+    if (g.Current_Trial == 0) return Next::Instructions;
+    if (g.Current_Trial < g.Nr_of_Trials) return Next::NextTrial;
+    // A trial beyond the last one (restarted from the menu) ends the run as well.
+    return Next::EndForm;
+}
+
+std::string halfText() { return float64Text(settings().Nr_of_Trials / 2.0); }
+
+Reminder reminder(int16_t trial) {
+    const GlobalSettings& g = settings();
+    const std::string remember = "Please remember:\r\n";
+    const std::string title =
+        "Loading TRIAL " + std::to_string(trial + 1) + " of " + std::to_string(g.Nr_of_Trials);
+    switch (g.Group_Instruction) {
+    case 1: return {"Loading another puzzle", remember + "Try to minimize the number of moves on the NEXT trial!"};
+    case 2:
+        if (g.Nr_of_Trials / 2.0 > trial)
+            return {title, remember + "Try to minimize the number of moves on the LAST " + halfText() + " trials!"};
+        return {title, remember + "Try to minimize the moves on the NEXT trial!"};
+    default: return {"", "Unknown Group_Instruction!"};
+    }
+}
+
+}  // namespace trials

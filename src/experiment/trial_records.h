@@ -1,0 +1,43 @@
+#pragma once
+// The records of the trials and the steps between them, without the window: the micro
+// event lines, the states and moves lines with their line breaks, the trial result in
+// the macro line and the summary arrays, the close of a trial and what comes after it.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/field_value.h"
+#include "experiment/experiment_records.h"
+
+namespace trials {
+
+// One event line of the micro file for the current trial; `sinceTrialStart` in seconds.
+void writeEvent(const std::string& event, const std::string& state, const std::string& lastMove,
+                const std::string& devMode, double sinceTrialStart, const FieldValue& duration);
+// The opening group of a trial in the states and moves files.
+void writeTrialOpening(int16_t trial);
+// One legal move's groups in the states and moves files, then the line break when
+// `moves` (the solve-mode move count) stands at 50, 100, 150, 200 or 250.
+void writeMoveGroups(const std::string& state, const std::string& lastMove, const std::string& devMode,
+                     double sinceTrialStart, int16_t moves);
+// A solved trial: its macro group (main trials only) and its slot of the summary arrays.
+// A trial beyond Nr_of_Trials has neither a column nor a slot and is kept only in the
+// micro, states and moves files.
+void writeTrialResult(const exprec::TrialResult& result);
+// Ends the trial's states and moves lines and hands the data files to the disk.
+void closeTrialLines();
+
+// What the next-trial button does after closing the lines.
+enum class Next { Instructions, NextTrial, EndForm };
+Next nextStep();
+
+struct Reminder {
+    std::string title, text;
+};
+// The reminder shown between main trials, for `trial` just finished.
+Reminder reminder(int16_t trial);
+
+// The text of Nr_of_Trials / 2 as a real number ("3", "2.5").
+std::string halfText();
+
+}  // namespace trials
