@@ -1,6 +1,7 @@
 // The program starts at its start menu and ends when its last window closes.
 #include <QApplication>
 
+#include "experiment/ui_experiment_windows.h"
 #include "game/ui_game_windows.h"
 #include "shell/platform_qt.h"
 #include "shell/shell_windows.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     platform::useQtServices();
     registerShellWindows();
     registerGameWindows();
+    registerExperimentWindows();
 
     windows::show("frm_SelectTowers");
     return app.exec();

@@ -1,0 +1,33 @@
+#pragma once
+// The written instruction before the practice trial (by device condition) and before the
+// main trials (by instruction condition). ">>" opens the Hanoi window once OK confirmed
+// the text.
+#include <QMainWindow>
+
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+class frm_Instructions : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frm_Instructions(QWidget* parent = nullptr);
+
+    // Shows instruction file 1 to 4 of the input folder.
+    void Load_Instruction(int n);
+    void Open_Game();
+    void cmdOK_Click();
+    void cmdNext_Click() { Open_Game(); }
+    void mQuitForm_Click();
+
+    static const char* const InstructionFiles[5];
+
+private:
+    void Form_Load();
+
+    QLabel* lblTitle;
+    QLabel* lblCurrentInstructionFile;
+    QTextEdit* txtInstruction;
+    QPushButton* cmdOK;
+    QPushButton* cmdNext;
+};
