@@ -6,6 +6,13 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A slot of a limited pole is one character: a digit, or TenDisc for disc 10, so every
+// slot keeps its fixed place in the text.
+std::string limitedSlotText(int16_t value) {
+    if (value == 10) return std::string(1, TenDisc);
+    return std::to_string(value);
+}
+
 // The highest non-empty slot of 1..last, or 0 when slot 1 is empty.
 template <class Tower>
 int16_t recount(const Tower& tower, int16_t last) {
@@ -67,7 +74,7 @@ std::string buildLimitedState(const LimitedPosition& towers) {
     std::string text;
     for (int16_t t = 1; t <= 3; ++t) {
         text += '_';
-        for (int16_t s = 1; s <= searchedSlots(towers[t], 0); ++s) text += std::to_string(towers[t].Slot[s]);
+        for (int16_t s = 1; s <= searchedSlots(towers[t], 0); ++s) text += limitedSlotText(towers[t].Slot[s]);
     }
     return text;
 }
@@ -80,8 +87,11 @@ std::optional<LimitedReading> readLimitedState(const std::string& text, const Li
         if (tower.Height < 0 || tower.Height > LimitedTower::kSlots) return std::nullopt;
         for (int16_t s = 1; s <= tower.Height; ++s) {
             const size_t place = separator + static_cast<size_t>(s);
-            if (place >= text.size() || !isDigit(text[place])) return std::nullopt;
-            tower.Slot[s] = static_cast<int16_t>(text[place] - '0');
+            if (place >= text.size()) return std::nullopt;
+            const char c = text[place];
+            if (c == TenDisc) tower.Slot[s] = 10;
+            else if (isDigit(c)) tower.Slot[s] = static_cast<int16_t>(c - '0');
+            else return std::nullopt;
         }
         tower.Count = recount(tower, tower.Height);
         reading.nrDiscs = static_cast<int16_t>(reading.nrDiscs + tower.Count);

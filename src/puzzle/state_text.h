@@ -35,7 +35,11 @@ std::string buildHanoiState(const HanoiPosition& towers, int16_t nrDiscs, int16_
 // the source or target is not 1..3. Separators are not examined.
 HanoiReading readHanoiState(const std::string& text, int16_t nrDiscs, const HanoiPosition& current);
 
-// "_" and slots 1..Height of each tower, A to C.
+// Disc 10 on a limited pole: one character, so that every slot has its fixed place and a
+// 10-disc London position reads back; texts of discs 1 to 9 are plain digits.
+inline constexpr char TenDisc = 'X';
+
+// "_" and slots 1..Height of each tower, A to C, one character per slot.
 std::string buildLimitedState(const LimitedPosition& towers);
 
 struct LimitedReading {
@@ -45,7 +49,7 @@ struct LimitedReading {
 
 // Reads slots 1..Height of each tower (heights from `current`) from their fixed places;
 // recounts the towers and the discs. Nothing else is checked. No value when a slot's
-// character is missing or not a digit, or a height is outside 0..7.
+// character is missing or neither a digit nor TenDisc, or a height is outside 0..7.
 std::optional<LimitedReading> readLimitedState(const std::string& text, const LimitedPosition& current);
 
 }  // namespace puzzle

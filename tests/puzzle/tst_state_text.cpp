@@ -132,6 +132,7 @@ private slots:
         QTest::newRow("London 3") << 3 << "333" << "_123_000_000";
         QTest::newRow("Veldmoor 462") << 5 << "462" << "_1234_500000_00";
         QTest::newRow("zero height") << 5 << "052" << "__12345_00";
+        QTest::newRow("disc 10 in one character") << 10 << "777" << "_1234567_89X0000_0000000";
     }
 
     void buildLimited() {
@@ -153,6 +154,7 @@ private slots:
         QTest::newRow("separators not examined") << "462" << "x1234y500000z00" << "410" << 5 << false;
         QTest::newRow("gaps and duplicates as they stand") << "333" << "_103_010_222" << "303" << 6 << true;
         QTest::newRow("zero height, missing last separator") << "330" << "_120_300" << "210" << 3 << false;
+        QTest::newRow("disc 10 reads back") << "777" << "_1234567_89X0000_0000000" << "730" << 10 << true;
     }
 
     void readLimited() {
@@ -182,6 +184,7 @@ private slots:
         QTest::newRow("not a digit") << "462" << "_1234_5000O0_00";
         QTest::newRow("written for other heights") << "462" << "_123_000_000";
         QTest::newRow("height above 7") << "833" << "_12300000_000_000";
+        QTest::newRow("disc 10 in two characters") << "777" << "_1234567_8910000_000000";
     }
 
     void unreadableLimited() {

@@ -67,7 +67,7 @@ private slots:
         QTest::addColumn<QString>("counts");
         QTest::newRow("Veldmoor 462") << 5 << "Veldmoor" << "462" << "_1234_500000_00" << "410";
         QTest::newRow("London heights follow n") << 5 << "London" << "777" << "_12345_00000_00000" << "500";
-        QTest::newRow("London 10 discs") << 10 << "London" << "333" << "_1234567_89100000_0000000" << "730";
+        QTest::newRow("London 10 discs") << 10 << "London" << "333" << "_1234567_89X0000_0000000" << "730";
         QTest::newRow("all three towers") << 4 << "Veldmoor" << "113" << "_1_2_340" << "112";
         QTest::newRow("one zero height") << 5 << "Veldmoor" << "052" << "__12345_00" << "050";
     }
