@@ -3,6 +3,7 @@
 
 #include "experiment/ui_experiment_windows.h"
 #include "game/ui_game_windows.h"
+#include "london/ui_london_windows.h"
 #include "shell/platform_qt.h"
 #include "shell/shell_windows.h"
 #include "shell/version_info.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     registerShellWindows();
     registerGameWindows();
     registerExperimentWindows();
+    registerLondonWindows();
 
     windows::show("frm_SelectTowers");
     return app.exec();

@@ -1,0 +1,132 @@
+#include "london/problem_reader.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "experiment/latin1.h"
+
+namespace london {
+
+namespace {
+
+class ValueReader {
+public:
+    explicit ValueReader(std::string_view text) : text_(text) {}
+
+    bool atEnd() const { return pos_ >= text_.size(); }
+
+    // The next value up to its comma or line end, which is taken too.
+    std::string next() {
+        while (!atEnd() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
+        std::string value;
+        if (!atEnd() && text_[pos_] == '"') {
+            const size_t close = text_.find('"', pos_ + 1);
+            const size_t end = close == std::string_view::npos ? text_.size() : close;
+            value = text_.substr(pos_ + 1, end - pos_ - 1);
+            pos_ = end == text_.size() ? end : end + 1;
+            // Anything between the closing quote and the value's end is dropped.
+            while (!atEnd() && !endsValue(text_[pos_])) ++pos_;
+        } else {
+            const size_t start = pos_;
+            while (!atEnd() && !endsValue(text_[pos_])) ++pos_;
+            value = text_.substr(start, pos_ - start);
+            while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
+        }
+        takeEnd();
+        return value;
+    }
+
+private:
+    static bool endsValue(char c) { return c == ',' || c == '\r' || c == '\n'; }
+
+    void takeEnd() {
+        if (atEnd()) return;
+        if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
+        ++pos_;
+    }
+
+    std::string_view text_;
+    size_t pos_ = 0;
+};
+
+enum class Whole { Number, NotANumber, OutOfRange };
+
+// A decimal number, optionally signed and with a fraction, rounded half to even.
+Whole wholeValue(const std::string& text, int16_t& out) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long whole = 0;
+    bool digits = false, tooLarge = false;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        digits = true;
+        whole = whole * 10 + (text[i] - '0');
+        if (whole > 100000) tooLarge = true, whole = 100000;
+    }
+    int firstFraction = -1;  // the first decimal after the point
+    bool moreFraction = false;
+    if (i < text.size() && text[i] == '.') {
+        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+            digits = true;
+            if (firstFraction < 0) firstFraction = text[i] - '0';
+            else if (text[i] != '0') moreFraction = true;
+        }
+    }
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (!digits || i != text.size()) {
+        out = 0;
+        return Whole::NotANumber;
+    }
+    if (firstFraction > 5 || (firstFraction == 5 && (moreFraction || whole % 2 == 1))) ++whole;
+    const long value = negative ? -whole : whole;
+    if (tooLarge || value < -32768 || value > 32767) return Whole::OutOfRange;
+    out = static_cast<int16_t>(value);
+    return Whole::Number;
+}
+
+}  // namespace
+
+ProblemParse parseProblems(std::string_view contents) {
+    ProblemParse parse;
+    ValueReader reader(contents);
+    while (!reader.atEnd()) {
+        parse.problems.emplace_back();
+        Problem& p = parse.problems.back();
+        const std::string where = "problem " + std::to_string(parse.problems.size());
+        for (int field = 1; field <= 8; ++field) {
+            if (field > 1 && reader.atEnd()) {
+                parse.failure = "the file ends inside " + where;
+                return parse;
+            }
+            const std::string value = reader.next();
+            int16_t* number = field == 1 ? &p.Nr : field == 4 ? &p.Discs : field == 7 ? &p.Minimum : nullptr;
+            if (number) {
+                if (wholeValue(value, *number) == Whole::OutOfRange) {
+                    parse.failure = "value " + std::to_string(field) + " of " + where + " is outside -32768..32767";
+                    return parse;
+                }
+                continue;
+            }
+            std::string& text = field == 2 ? p.Type : field == 3 ? p.Heights : field == 5 ? p.Start
+                                : field == 6 ? p.Goal : p.Note;
+            text = utf8FromLatin1(value);
+        }
+    }
+    parse.ok = true;
+    return parse;
+}
+
+bool readWholeFile(const std::string& path, std::string& contents) {
+    contents.clear();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    char buffer[65536];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) contents.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return !failed;
+}
+
+}  // namespace london
