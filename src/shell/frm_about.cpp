@@ -1,5 +1,7 @@
 #include "shell/frm_about.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -8,6 +10,26 @@
 #include "shell/form_kit.h"
 
 using namespace formkit;
+
+namespace {
+
+// A key that types a character, and Enter, Esc and Backspace; not Tab, Delete, arrows,
+// function keys or control combinations, though some of them carry a text as well.
+bool isCharacterKey(const QKeyEvent* key) {
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Backspace:
+        return true;
+    default:
+        break;
+    }
+    const QString text = key->text();
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+}  // namespace
 
 frm_About::frm_About(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
@@ -49,8 +71,7 @@ void frm_About::Form_Load() {
 
 bool frm_About::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        // Character keys carry text (Enter, Esc and Backspace too); arrows and function keys do not.
-        if (!static_cast<QKeyEvent*>(event)->text().isEmpty()) {
+        if (isCharacterKey(static_cast<QKeyEvent*>(event))) {
             Form_KeyPress();
             return true;
         }

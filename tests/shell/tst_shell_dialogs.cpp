@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+#include <map>
 
 #include "base/fakes.h"
 #include "base/global_settings.h"
@@ -18,6 +19,16 @@ class TestShellDialogs : public QObject {
 
     // Keys go where the user's keys go: to the control that has the focus.
     static QWidget* keyTarget(QWidget* window) { return window->focusWidget() ? window->focusWidget() : window; }
+    // A key with the text the window system sends along (QTest leaves out some of them).
+    static void typeKey(QWidget* target, Qt::Key key) {
+        const std::map<Qt::Key, QString> texts{{Qt::Key_Delete, "\x7f"}, {Qt::Key_Tab, "\t"},
+                                               {Qt::Key_Backspace, "\b"}, {Qt::Key_Escape, "\x1b"},
+                                               {Qt::Key_Return, "\r"}, {Qt::Key_Enter, "\r"}};
+        if (auto it = texts.find(key); it != texts.end())
+            QTest::sendKeyEvent(QTest::Click, target, key, it->second, Qt::NoModifier);
+        else
+            QTest::keyClick(target, key);
+    }
 
 private slots:
     void initTestCase() { registerShellWindows(); }
@@ -35,6 +46,10 @@ private slots:
         QTest::newRow("about, Backspace") << "frm_About" << int(Qt::Key_Backspace) << "" << true;
         QTest::newRow("about, arrow") << "frm_About" << int(Qt::Key_Left) << "" << false;
         QTest::newRow("about, function key") << "frm_About" << int(Qt::Key_F1) << "" << false;
+        QTest::newRow("about, Delete") << "frm_About" << int(Qt::Key_Delete) << "" << false;
+        QTest::newRow("about, Tab") << "frm_About" << int(Qt::Key_Tab) << "" << false;
+        QTest::newRow("about, blank") << "frm_About" << int(Qt::Key_Space) << "" << true;
+        QTest::newRow("about, keypad Enter") << "frm_About" << int(Qt::Key_Enter) << "" << true;
         QTest::newRow("about, OK") << "frm_About" << 0 << "cmdOK" << true;
         QTest::newRow("about, picture") << "frm_About" << 0 << "picIcon" << true;
         QTest::newRow("Babel, OK") << "frm_Hebrew" << 0 << "cmdOK" << true;
@@ -53,7 +68,7 @@ private slots:
         QWidget* w = windows::show(window);
         QVERIFY(w);
         if (key)
-            QTest::keyClick(keyTarget(w), Qt::Key(key));
+            typeKey(keyTarget(w), Qt::Key(key));
         else
             QTest::mouseClick(w->findChild<QWidget*>(control), Qt::LeftButton);
         QCOMPARE(!windows::isOpen(window), closes);
