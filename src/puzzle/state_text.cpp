@@ -1,5 +1,7 @@
 #include "puzzle/state_text.h"
 
+#include <utility>
+
 namespace puzzle {
 
 namespace {
@@ -11,6 +13,52 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 std::string limitedSlotText(int16_t value) {
     if (value == 10) return std::string(1, TenDisc);
     return std::to_string(value);
+}
+
+// Control characters, invisible formatting and marks that turn the writing direction.
+bool printable(char32_t c) {
+    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0xAD || c == 0x061C) return false;
+    if ((c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F)) return false;
+    return c != 0xFEFF && !(c >= 0xFFF9 && c <= 0xFFFB);
+}
+
+// The UTF-8 sequence at text[i]: its length and character, or length 0 when it is not a
+// valid one.
+std::pair<size_t, char32_t> decode(const std::string& text, size_t i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) return {1, c};
+    const size_t length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return {0, 0};
+    char32_t value = c & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) return {0, 0};
+        value = (value << 6) | (next & 0x3F);
+    }
+    const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return {0, 0};
+    return {length, value};
+}
+
+// What a refusal quotes of a typed text: its first characters, each one that would not
+// show as itself replaced by "?", so that the error line stays one short, readable line.
+std::string excerpt(const std::string& text) {
+    constexpr int MaxCharacters = 20;
+    std::string out;
+    int characters = 0;
+    for (size_t i = 0; i < text.size(); ++characters) {
+        if (characters == MaxCharacters) return out + "...";
+        const auto [length, c] = decode(text, i);
+        if (length == 0) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        if (printable(c)) out.append(text, i, length);
+        else out += '?';
+        i += length;
+    }
+    return out;
 }
 
 // The highest non-empty slot of 1..last, or 0 when slot 1 is empty.
@@ -46,7 +94,7 @@ HanoiReading readHanoiState(const std::string& text, int16_t nrDiscs, const Hano
     const auto malformed = [&] {
         HanoiReading refused;
         refused.failure = ReadFailure::Malformed;
-        refused.message = "Error: '" + text + "' is not a valid state for " + std::to_string(n) + " discs.";
+        refused.message = "Error: '" + excerpt(text) + "' is not a valid state for " + std::to_string(n) + " discs.";
         return refused;
     };
     // The last number read is the top position of tower C, character 3n + 7.

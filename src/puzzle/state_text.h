@@ -32,7 +32,10 @@ std::string buildHanoiState(const HanoiPosition& towers, int16_t nrDiscs, int16_
 // their values from `current`. Refused with TenDiscs for 10 discs ("For nr_discs = 10
 // this function is currently not supported!"), and with Malformed ("Error: '<text>' is
 // not a valid state for <n> discs.") when a number read is missing or not a digit, or
-// the source or target is not 1..3. Separators are not examined.
+// the source or target is not 1..3. The message quotes at most the first 20 characters
+// of the text, followed by "..." when there are more, with "?" for every character that
+// does not show as itself (control characters, direction marks, broken UTF-8).
+// Separators are not examined.
 HanoiReading readHanoiState(const std::string& text, int16_t nrDiscs, const HanoiPosition& current);
 
 // Disc 10 on a limited pole: one character, so that every slot has its fixed place and a

@@ -125,6 +125,27 @@ private slots:
         QCOMPARE(QString::fromStdString(reading.message), "Error: '" + text + "' is not a valid state for 3 discs.");
     }
 
+    void refusalQuotesAShortPrintableExcerpt_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("long") << QByteArray(500, 'x') << QString(20, 'x') + "...";
+        QTest::newRow("twenty characters") << QByteArray("1>3: 123 000 0x00000") << "1>3: 123 000 0x00000";
+        QTest::newRow("NUL") << QByteArray("1>3:\0 12", 8) << "1>3:? 12";
+        QTest::newRow("line break and tab") << QByteArray("12\r\n3\t") << "12??3?";
+        QTest::newRow("direction marks")
+            << QByteArray("\u200f1>3\u202e: 12\u2066") << "?1>3?: 12?";
+        QTest::newRow("letters beyond ASCII") << QByteArray("\u00e9t\u00e9 \u4f60") << QString::fromUtf8("\u00e9t\u00e9 \u4f60");
+        QTest::newRow("broken UTF-8") << QByteArray("a\xff\xc3") << "a??";
+        QTest::newRow("counted by characters") << QString(25, QChar(0x00e9)).toUtf8() << QString(20, QChar(0x00e9)) + "...";
+    }
+    void refusalQuotesAShortPrintableExcerpt() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, quoted);
+        const HanoiReading reading = readHanoiState(text.toStdString(), 3, initialHanoiPosition(3, 1));
+        QCOMPARE(reading.failure, ReadFailure::Malformed);
+        QCOMPARE(QString::fromStdString(reading.message), "Error: '" + quoted + "' is not a valid state for 3 discs.");
+    }
+
     void buildLimited_data() {
         QTest::addColumn<int>("discs");
         QTest::addColumn<QString>("heights");
