@@ -1,0 +1,337 @@
+// The experiment's forms through their controls: settings, questionnaire, instructions
+// and the end form, with the platform fakes and a program folder of the test's own.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "base/fakes.h"
+#include "base/global_settings.h"
+#include "experiment/experiment_files.h"
+#include "experiment/experiment_setup.h"
+#include "experiment/ui_experiment_windows.h"
+#include "shell/shell_test_support.h"
+#include "shell/windows.h"
+#include "support/data_files.h"
+
+using datafiles::contents;
+
+namespace {
+
+template <class T = QWidget>
+T* control(const QString& window, const QString& name) {
+    QWidget* w = windows::find(window);
+    return w ? w->findChild<T*>(name) : nullptr;
+}
+
+void click(const QString& window, const QString& name) {
+    auto* b = control<QPushButton>(window, name);
+    QVERIFY2(b, qPrintable(name));
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void trigger(const QString& window, const QString& name) {
+    auto* a = windows::find(window)->findChild<QAction*>(name);
+    QVERIFY2(a, qPrintable(name));
+    a->trigger();
+}
+
+QString text(const QString& window, const QString& name) {
+    if (auto* l = control<QLabel>(window, name)) return l->text();
+    if (auto* e = control<QLineEdit>(window, name)) return e->text();
+    if (auto* t = control<QTextEdit>(window, name)) return t->toPlainText();
+    if (auto* c = control<QComboBox>(window, name)) return c->currentText();
+    return "<no " + name + ">";
+}
+
+}  // namespace
+
+class TestExperimentForms : public QObject {
+    Q_OBJECT
+    QTemporaryDir* dir = nullptr;
+    platform::Fakes* fakes = nullptr;
+
+    std::string out(const std::string& name) const { return dir->path().toStdString() + "/Output/" + name; }
+    QString lastMessage() const { return QString::fromStdString(fakes->dialogs.lastMessage()); }
+
+    // Settings as the experimenter leaves them after Initialize and Ok.
+    void throughSettings(const char* id, const char* trials, int group) {
+        windows::show("frm_ExperimentalSettings");
+        control<QLineEdit>("frm_ExperimentalSettings", "txt_ID")->setText(id);
+        control<QLineEdit>("frm_ExperimentalSettings", "txt_Nr_of_Trials")->setText(trials);
+        control<QListWidget>("frm_ExperimentalSettings", "listGroup")->setCurrentRow(group);
+        click("frm_ExperimentalSettings", "cmd_Initialize");
+        click("frm_ExperimentalSettings", "cmd_OK");
+    }
+
+private slots:
+    void init() {
+        resetSettings();
+        dir = new QTemporaryDir;
+        fakes = new platform::Fakes;
+        fakes->folder.folder = dir->path().toStdString();
+        QVERIFY(QDir().mkpath(dir->path() + "/Input"));
+        for (const QString& f : QDir(QUARNEL_SOURCE_DIR "/Input").entryList(QDir::Files))
+            QVERIFY(QFile::copy(QUARNEL_SOURCE_DIR "/Input/" + f, dir->path() + "/Input/" + f));
+        GlobalSettings& g = settings();
+        g.Running_mode = "Experiment";
+        g.Sounds_On = -1;
+        registerExperimentWindows();
+        for (const char* standIn : {"frm_ToH", "frm_SelectTowers", "frm_Background"}) shelltest::registerStandIn(standIn);
+    }
+    void cleanup() {
+        shelltest::closeAllWindows();
+        experimentFiles().close();
+        experimentFiles().clearFailures();
+        delete fakes;
+        delete dir;
+    }
+
+    void settingsOpenWithTheirDefaults() {
+        windows::show("frm_ExperimentalSettings");
+        const QString w = "frm_ExperimentalSettings";
+        QCOMPARE(windows::find(w)->windowTitle(), QString("Experimental settings"));
+        QVERIFY(!control<QPushButton>(w, "cmd_OK")->isEnabled());
+        QCOMPARE(text(w, "txt_ID"), QString("99"));
+        QCOMPARE(text(w, "txt_Nr_of_Trials"), QString("6"));
+        QCOMPARE(text(w, "lbl_Feedback"), QString());
+        auto* list = control<QListWidget>(w, "listGroup");
+        QCOMPARE(list->count(), 5);
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(list->item(3)->text(), QString("3: pragmatic + epistemic | minimize next"));
+
+        click(w, "cmd_Initialize");
+        QCOMPARE(text(w, "lbl_Feedback"),
+                 QString("Subject_ID = 99;  Nr_of_Trials = 6\r\nGroup = 1\r\nGroup_Device = 1\r\nGroup_Instruction = 1."));
+        QVERIFY(text(w, "lbl_Towers").startsWith("\r\nTrial 0: Source = 3; Target = 2; Help = 1."));
+        QVERIFY(control<QPushButton>(w, "cmd_OK")->isEnabled());
+        QVERIFY(fakes->dialogs.messages.empty());
+    }
+
+    void refusedEntriesKeepOkShut_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("trials");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("7 trials") << "99" << "7" << "Error at initialization!" << "";
+        QTest::newRow("0 trials") << "99" << "0" << "Please enter a Number_of_Trials from 1 to 6 (as Integer)"
+                                  << "txt_Nr_of_Trials";
+        QTest::newRow("no subject") << "" << "6" << "Please enter a Subject_ID (as Integer)" << "txt_ID";
+        QTest::newRow("subject beyond int16") << "99999" << "6" << "Error at initialization!" << "";
+    }
+    void refusedEntriesKeepOkShut() {
+        QFETCH(QString, id);
+        QFETCH(QString, trials);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        const QString w = "frm_ExperimentalSettings";
+        QWidget* window = shelltest::showActive(w);
+        control<QLineEdit>(w, "txt_ID")->setText(id);
+        control<QLineEdit>(w, "txt_Nr_of_Trials")->setText(trials);
+        // Quick defaults stops where Initialize stops: no files, the window stays.
+        trigger(w, "mQuickDefaults");
+        QCOMPARE(lastMessage(), message);
+        QVERIFY(!control<QPushButton>(w, "cmd_OK")->isEnabled());
+        if (!focus.isEmpty()) QCOMPARE(QApplication::focusWidget(), control(w, focus));
+        trigger(w, "mSkipInstructions");
+        QCOMPARE(int(fakes->dialogs.messages.size()), 2);
+        QVERIFY(windows::isOpen(w));
+        QVERIFY(!windows::isOpen("frm_SubjectData") && !windows::isOpen("frm_ToH"));
+        QVERIFY(!QDir(dir->path() + "/Output").exists());
+        Q_UNUSED(window);
+    }
+
+    void okOpensTheDataFilesAndTheQuestionnaire() {
+        throughSettings("21", "2", 3);
+        QVERIFY(!windows::isOpen("frm_ExperimentalSettings"));
+        QVERIFY(windows::isOpen("frm_SubjectData"));
+        QVERIFY(experimentFiles().isOpen());
+        for (const char* f : {"Macro.txt", "micro_21.txt", "States_21.txt", "Moves_21.txt"})
+            QVERIFY2(QFile::exists(QString::fromStdString(out(f))), f);
+        QCOMPARE(int(settings().Total_Moves.size()), 3);
+    }
+
+    void aBlockedOutputKeepsTheSettingsWindow() {
+        QFile blocker(dir->path() + "/Output");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        throughSettings("21", "2", 3);
+        QVERIFY(windows::isOpen("frm_ExperimentalSettings"));
+        QVERIFY(!windows::isOpen("frm_SubjectData"));
+        QVERIFY2(lastMessage().contains("cannot start") && lastMessage().contains(dir->path() + "/Output"),
+                 qPrintable(lastMessage()));
+    }
+
+    void skipInstructionsGoesStraightToTheTrials() {
+        windows::show("frm_ExperimentalSettings");
+        control<QLineEdit>("frm_ExperimentalSettings", "txt_ID")->setText("5");
+        trigger("frm_ExperimentalSettings", "mSkipInstructions");
+        QVERIFY(windows::isOpen("frm_ToH"));
+        QVERIFY(!windows::isOpen("frm_ExperimentalSettings"));
+        QCOMPARE(int(settings().Group), 4);
+        QCOMPARE(int(settings().Practice_Over), -1);
+        experimentFiles().close();
+        QVERIFY(contents(out("Macro.txt"))
+                    .ends_with(",6,\"[demo]> \",99,99,\"Programmer\",\"Misanthropology\",99,"));
+    }
+
+    void questionnaireChecksAndStoresTheAnswers() {
+        throughSettings("22", "1", 1);
+        const QString w = "frm_SubjectData";
+        QWidget* window = shelltest::showActive(w);
+        QCOMPARE(window->windowTitle(), QString("Subject data"));
+        QCOMPARE(fakes->sound.last(), std::string("goin.wav"));
+        click(w, "cmdOK");
+        QCOMPARE(lastMessage(), QString("Please enter your age."));
+        QCOMPARE(QApplication::focusWidget(), control(w, "comboAge"));
+
+        auto* age = control<QComboBox>(w, "comboAge");
+        age->setFocus();
+        QTest::keyClicks(age->lineEdit(), "2x5.");
+        QCOMPARE(age->currentText(), QString("?2"));  // the prompt's "?" was the last character: "." removed 5
+        QTest::keyClick(age->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClick(age->lineEdit(), Qt::Key_Backspace);
+        QCOMPARE(age->currentText(), QString());
+        control<QRadioButton>(w, "optSex(0)")->setChecked(true);
+        control<QComboBox>(w, "comboOccupation")->setEditText("Clerk \"senior\"");
+        control<QComboBox>(w, "comboField")->setEditText("Law");
+        control<QComboBox>(w, "comboYear")->setEditText("3");
+        click(w, "cmdOK");  // an emptied age box
+        QCOMPARE(lastMessage(), QString("Please enter your age."));
+        QCOMPARE(int(settings().Age), 99);
+        QTest::keyClicks(age->lineEdit(), "25");
+        control<QComboBox>(w, "comboYear")->setEditText("three");
+        click(w, "cmdOK");
+        QCOMPARE(lastMessage(), QString("For how many years have you been in this occupation?"));
+        control<QComboBox>(w, "comboYear")->setEditText("3");
+        click(w, "cmdOK");
+        QVERIFY(!windows::isOpen(w));
+        QVERIFY(windows::isOpen("frm_Instructions"));
+        QCOMPARE(int(settings().Sex), 0);
+        QCOMPARE(int(settings().Age), 25);
+        experimentFiles().close();
+        QVERIFY(contents(out("Macro.txt")).ends_with(",\"[demo]> \",0,25,\"Clerk \"\"senior\"\"\",\"Law\",3,"));
+    }
+
+    void questionnaireQuickDefaults() {
+        throughSettings("23", "1", 2);
+        trigger("frm_SubjectData", "mQuickDefaults");
+        QVERIFY(windows::isOpen("frm_Instructions"));
+        experimentFiles().close();
+        QVERIFY(contents(out("Macro.txt")).ends_with(",\"[demo]> \",1,99,\"Programmer\",\"Philanthropy\",33,"));
+    }
+
+    void instructionsFollowThePhase_data() {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("practiceOver");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("discs");
+        QTest::newRow("group 3 before practice") << 3 << 0 << "ToH_pragmatic_epistemic.txt" << "2";
+        QTest::newRow("group 1 before practice") << 1 << 0 << "ToH_pragmatic_only.txt" << "2";
+        QTest::newRow("group 3 before main trials") << 3 << -1 << "ToH_minimize_each_trial.txt" << "5";
+        QTest::newRow("group 4 before main trials") << 4 << -1 << "ToH_minimize_last_3_trials.txt" << "5";
+    }
+    void instructionsFollowThePhase() {
+        QFETCH(int, group);
+        QFETCH(int, practiceOver);
+        QFETCH(QString, file);
+        QFETCH(QString, discs);
+        QVERIFY(Initialize({"9", "2", group}).ok);
+        settings().Practice_Over = int16_t(practiceOver);
+        const QString w = "frm_Instructions";
+        windows::show(w);
+        QFile expected(dir->path() + "/Input/" + file);
+        QVERIFY(expected.open(QIODevice::ReadOnly));
+        QCOMPARE(text(w, "txtInstruction").trimmed(), QString::fromLatin1(expected.readAll()).replace("\r\n", "\n").trimmed());
+        QVERIFY(!control<QLabel>(w, "lblCurrentInstructionFile")->isVisible());
+        QCOMPARE(fakes->sound.last(), std::string("goin.wav"));
+        QVERIFY(!control<QPushButton>(w, "cmdNext")->isEnabled());
+        click(w, "cmdNext");
+        QVERIFY(windows::isOpen(w));
+        click(w, "cmdOK");
+        click(w, "cmdNext");
+        QVERIFY(!windows::isOpen(w));
+        QVERIFY(windows::isOpen("frm_ToH"));
+        QCOMPARE(QString::fromStdString(settings().nr_discs), discs);
+    }
+
+    void instructionCommandsAndAMissingFile() {
+        QVERIFY(Initialize({"9", "2", 3}).ok);
+        QVERIFY(QFile::remove(dir->path() + "/Input/ToH_pragmatic_epistemic.txt"));
+        const QString w = "frm_Instructions";
+        windows::show(w);
+        QVERIFY2(lastMessage().contains("ToH_pragmatic_epistemic.txt"), qPrintable(lastMessage()));
+        QCOMPARE(text(w, "txtInstruction"), QString());
+        trigger(w, "mInstruction3");
+        QVERIFY(text(w, "txtInstruction").size() > 20);
+        QCOMPARE(fakes->sound.last(), std::string("startmodern.wav"));
+        settings().Running_mode = "Test";
+        trigger(w, "mInstruction1");
+        QVERIFY(control<QLabel>(w, "lblCurrentInstructionFile")->text().endsWith("/Input/ToH_pragmatic_only.txt"));
+        QVERIFY(!control<QLabel>(w, "lblCurrentInstructionFile")->isHidden());
+        QCOMPARE(int(settings().Practice_Over), 0);
+        trigger(w, "mQuitForm");
+        QVERIFY(windows::isOpen("frm_ToH"));
+        QCOMPARE(settings().nr_discs, std::string("2"));
+    }
+
+    void endFormWritesEverythingAndTakesTheFreeAnswer() {
+        throughSettings("24", "1", 3);
+        windows::close("frm_SubjectData");
+        Default_Subject_Data();
+        QVERIFY(QFile::remove(dir->path() + "/Input/debriefing.txt"));
+        windows::show("frm_Background");
+        const QString w = "frm_EndExperiment";
+        windows::show(w);
+        QVERIFY2(lastMessage().contains("debriefing.txt"), qPrintable(lastMessage()));
+        QVERIFY(!experimentFiles().file(ExperimentFiles::Macro).isOpen());
+        QVERIFY(contents(out("Macro.txt")).ends_with("\" <[finis]\",\"[finis!]\"\r\n\"<--end--\",24,#2002-01-18 14:03:07#\r\n"));
+        QVERIFY(QFile::exists(QString::fromStdString(out("Summary.txt"))));
+        QVERIFY(QFile::exists(QString::fromStdString(out("Sum_SPSS.txt"))));
+        QCOMPARE(fakes->sound.last(), std::string("tada.wav"));
+        QVERIFY(!control<QGroupBox>(w, "frameFreeAnswer")->isHidden());
+        QCOMPARE(text(w, "txtFreeAnswer"), QString("I found that..."));
+        control<QTextEdit>(w, "txtFreeAnswer")->setPlainText("It helped.\nTwice.");
+        click(w, "cmdFinished");
+        QVERIFY(control<QGroupBox>(w, "frameFreeAnswer")->isHidden());
+        QVERIFY(contents(out("FreeAnswer_24.txt")).find("\"It helped.\r\nTwice.\"\r\n") != std::string::npos);
+        click(w, "cmdShowData");
+        QVERIFY(text(w, "lblData").contains("24 [3 2 1]  |  1:  moves:    ("));
+        click(w, "cmdRestart");
+        QVERIFY(windows::isOpen("frm_SelectTowers"));
+        QVERIFY(!windows::isOpen("frm_Background"));
+        QVERIFY(!windows::isOpen(w));
+    }
+
+    void endFormWithoutExploreModeShowsTheDebriefing() {
+        throughSettings("25", "1", 1);
+        windows::close("frm_SubjectData");
+        const QString w = "frm_EndExperiment";
+        windows::show(w);
+        QVERIFY(fakes->dialogs.messages.empty());
+        QVERIFY(control<QGroupBox>(w, "frameFreeAnswer")->isHidden());
+        QVERIFY(text(w, "txtDebriefing").startsWith("Thank you very much for taking part!"));
+        click(w, "cmdExit");
+        QCOMPARE(fakes->sound.last(), std::string("fade.wav"));
+        QVERIFY(!QFile::exists(QString::fromStdString(out("FreeAnswer_25.txt"))));
+    }
+
+    void lostRecordsReachTheExperimenterAtTheEnd() {
+        throughSettings("26", "1", 1);
+        windows::close("frm_SubjectData");
+        QVERIFY(experimentFiles().file(ExperimentFiles::States).close());  // its records now fail
+        windows::show("frm_EndExperiment");
+        QVERIFY2(lastMessage().contains("Some records could not be written") && lastMessage().contains("States_26.txt"),
+                 qPrintable(lastMessage()));
+        QVERIFY(contents(out("Moves_26.txt")).ends_with("\" <[finis]\"\r\n"));
+    }
+};
+
+QTEST_MAIN(TestExperimentForms)
+#include "tst_experiment_forms.moc"
