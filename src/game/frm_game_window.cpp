@@ -113,14 +113,14 @@ void frm_GameWindow::showEvent(QShowEvent* e) {
     if (loaded_ && game_->timerEnabled && !Timer1.isActive()) Timer1.start();
 }
 
-void frm_GameWindow::cropBelow(std::initializer_list<const char*> lastRow) {
+void frm_GameWindow::cropBelow(std::initializer_list<const char*> lastRow, const char* rightmost) {
     // The window frame and the menu bar are measured on this platform instead of assumed.
     // Back to the normal state without showing a window that is still opening.
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
     int bottom = 0;
     for (const char* name : lastRow) bottom = std::max(bottom, widgets_.value(name)->geometry().bottom() + 1);
     const int menuHeight = menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
-    resize(widgets_.value("FrameToH")->geometry().right() + 1 + 4, menuHeight + bottom + 1);
+    resize(widgets_.value(rightmost)->geometry().right() + 1 + 4, menuHeight + bottom + 1);
 }
 
 void frm_GameWindow::cmdEnableObjects_Click() {

@@ -97,8 +97,8 @@ protected:
     void on(const QString& actionName, std::function<void()> command);
     void click(const QString& buttonName, std::function<void()> command);
     // Normal state, then crops the window just below the lowest control of the last row in
-    // view, as wide as the puzzle area.
-    void cropBelow(std::initializer_list<const char*> lastRow);
+    // view, as wide as the puzzle area or up to the right edge of `rightmost`.
+    void cropBelow(std::initializer_list<const char*> lastRow, const char* rightmost = "FrameToH");
     // Finishes the opening: the clock may run from now on.
     void opened();
 

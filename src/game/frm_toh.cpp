@@ -82,9 +82,3 @@ void frm_ToH::Open_Twin() {
     windows::close("frm_ToH_twin");
     windows::show("frm_ToH_twin");
 }
-
-bool frm_ToH::Take_Twin_State(const std::string& text) {
-    bool taken = false;
-    run([&] { taken = game().Take_Twin_State(text); });
-    return taken;
-}

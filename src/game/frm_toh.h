@@ -15,8 +15,6 @@ public:
     void Restore_State(const std::string& text);
     // Hands the position and options over, then opens a fresh twin in place of any open one.
     void Open_Twin();
-    // A twin's position arrives ("S&ynchronize"); false when it was refused.
-    bool Take_Twin_State(const std::string& text);
 
     void windowCommand(WindowCommand command) override;
 

@@ -105,6 +105,9 @@ public:
     virtual std::string buildState() const = 0;
     // Reads a state text into the position and redraws; false (after reporting) when refused.
     virtual bool Restore_State(const std::string& text) = 0;
+    // Takes the position a twin sends back; counters, mode, history and records stay as
+    // they are. False when the text is refused (the refusal has been shown).
+    bool Take_Twin_State(const std::string& text);
 
     // Mouse interfaces; x in twips of the object receiving the event.
     void Tower_Action(int16_t t);

@@ -82,9 +82,6 @@ public:
     // Twin towers
     // Rebuilds the state text and writes it, the counters and the options a twin starts from.
     void Write_Twin_HandOver();
-    // Takes the position a twin sends back; counters, mode, history and records stay as
-    // they are. False when the text is refused (the refusal has been shown).
-    bool Take_Twin_State(const std::string& text);
 
     // Scoring
     void Timer1_Timer() override;

@@ -15,6 +15,7 @@ namespace {
 BodyTraits twinTraits() {
     BodyTraits t;
     t.puzzle = HanoiGame::Geometry();
+    t.zonesFollowObjects = false;  // the zone labels always take their clicks
     t.pressWhileHeldDrops = true;
     t.countsFailedLifts = false;
     t.tracesDiscLifted = false;
@@ -55,6 +56,7 @@ void HanoiTwinGame::Form_Load() {
     SoundsOn = g.Sounds_On;
     DiscSuffix = g.Disc_Type_Suffix;
     DifferentInterfaces = g.Different_Interfaces;
+    if (host) host->windowCommand(GameHost::WindowCommand::MouseOnly);
     setText("lblMoveFeedback", "Parallel version launched in training mode.");
     for (const char* name : {"lblMoves", "lblMinimum", "lblScore", "lblTimeToSolve", "lblError", "txtSyntax"})
         setText(name, "");

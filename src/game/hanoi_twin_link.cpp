@@ -1,5 +1,4 @@
-// The Hanoi game's side of its twin: what it hands over when a twin opens and how it
-// takes a twin's position back.
+// What the Hanoi game hands over when its twin opens.
 #include "base/global_settings.h"
 #include "game/hanoi_game.h"
 
@@ -15,12 +14,4 @@ void HanoiGame::Write_Twin_HandOver() {
     g.Source_Tower = FieldValue(static_cast<int>(SourceTower));
     g.Target_Tower = FieldValue(static_cast<int>(TargetTower));
     g.Help_Tower = HelpTower;
-}
-
-bool HanoiGame::Take_Twin_State(const std::string& text) {
-    // A refused text (10 discs) leaves the window as it was and claims nothing.
-    if (!Restore_State(text)) return false;
-    setText("lblMoveFeedback", "Synchronized with twin towers");
-    setText("lblMoves", "Cheating:");
-    return true;
 }
