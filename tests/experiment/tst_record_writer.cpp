@@ -67,6 +67,9 @@ private slots:
             << QByteArray("#2002-01-18 14:03:07#,#2002-01-18#,#0987-03-04 00:00:01#,#TRUE#,#FALSE#,\"x\"\r\n");
         QTest::newRow("Latin-1") << Record{text("caf\u00e9"), text("5 \u20ac"), field("Zo\u00eb").end()}
                                  << QByteArray("\"caf\xe9\",\"5 ?\",\"Zo\xeb\"\r\n");
+        // The first and last characters of Latin-1 and the first ones beyond it.
+        QTest::newRow("Latin-1 bounds") << Record{text("\u0080\u00ff"), text("\u0100\u0101\u07ff\u0800").end()}
+                                        << QByteArray("\"\x80\xff\",\"????\"\r\n");
         QTest::newRow("move of the micro file")
             << Record{field(7), int16(3), int16(2), int16(1), int16(6), int16(99), int16(99), text("?"),
                       text("?"), int16(99), int16(1), text("Move_to_new_State"), text("1>3: 12340 00000 50000"),

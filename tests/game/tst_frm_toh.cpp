@@ -198,6 +198,50 @@ private slots:
         QCOMPARE(window->game().eTotal, int16_t(2));
     }
 
+    void heldShiftRepeatsWithoutLeavingExploreMode() {
+        open();
+        QWidget* focus = child("txtSyntax");
+        focus->setFocus();
+        QTest::keyPress(focus, Qt::Key_Shift, Qt::ShiftModifier);
+        window->game().Move(3, 1, 3);
+        // The window system repeats a held key as pairs of auto-repeat release and press.
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier, QString(), true);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, QString(), true);
+            QApplication::sendEvent(focus, &release);
+            QApplication::sendEvent(focus, &press);
+        }
+        QCOMPARE(window->game().DevMode, std::string("epistemic"));
+        QCOMPARE(window->game().eSwitches, int16_t(1));
+        QCOMPARE(window->game().eCount(), 1LL);  // the explore move is still there
+        QTest::keyRelease(focus, Qt::Key_Shift, Qt::NoModifier);
+        QCOMPARE(window->game().DevMode, std::string("pragmatic"));
+    }
+
+    void menuShortcutsWinOverATextBoxsOwnKeys_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("state text") << "txtState";
+        QTest::newRow("d on t") << "txtSyntax";
+        QTest::newRow("random moves") << "txtRndNr";
+    }
+    void menuShortcutsWinOverATextBoxsOwnKeys() {
+        QFETCH(QString, box);
+        open();
+        auto* edit = window->findChild<QLineEdit*>(box);
+        QVERIFY(edit);
+        edit->setFocus();
+        edit->setText("some text");
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);  // a text box would copy its selection
+        QCOMPARE(text("lblError"), QString("Copied current state 0."));
+        window->game().Move(3, 1, 3);
+        window->sync();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);  // ... and paste it here
+        QCOMPARE(text("lblError"), QString("Restored initial state 0"));
+        QCOMPARE(window->game().Moves, int16_t(0));
+        QCOMPARE(edit->text(), box == "txtState" ? QString("1>3: 120 000 300") : QString("some text"));
+    }
+
     void enterInTheSyntaxBoxMoves() {
         open();
         auto* box = child<QLineEdit>("txtSyntax");

@@ -484,6 +484,52 @@ private slots:
         QCOMPARE(g.view.get("txtState"), std::string("3>1: 000 000 123"));
     }
 
+    void presetTowersComeFromTheTrialsSequences() {
+        Fakes f;
+        HanoiGame g;
+        start(g);
+        // Source and target differ in every trial, so a swap of the two shows.
+        settings().Source_Target_Mode = "preset";
+        settings().Source_Sequence = {3, 2, 1};
+        settings().Target_Sequence = {2, 3, 2};
+        settings().Help_Sequence = {1, 1, 3};
+        g.New_Game();  // the practice trial, trial 0
+        QCOMPARE(g.SourceTower, int16_t(3));
+        QCOMPARE(g.TargetTower, int16_t(2));
+        QCOMPARE(g.HelpTower, int16_t(1));
+        QCOMPARE(g.view.get("txtState"), std::string("3>2: 000 000 123"));
+        QCOMPARE(g.view.Pole[2], std::string("media/pole_5d_c.gif"));
+        settings().Practice_Over = -1;
+        g.New_Game();  // trial 1
+        QCOMPARE(g.SourceTower, int16_t(2));
+        QCOMPARE(g.TargetTower, int16_t(3));
+        QCOMPARE(g.view.get("txtState"), std::string("2>3: 000 123 000"));
+    }
+
+    void captionCountsTheTrialsForTheLastTrialsInstruction_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("instruction");
+        QTest::addColumn<QString>("caption");  // empty: not touched
+        QTest::newRow("experiment, last trials") << "Experiment" << 2 << "Trial 2 of 6";
+        QTest::newRow("experiment, next trial") << "Experiment" << 1 << "";
+        QTest::newRow("test mode") << "Test" << 2 << "";
+    }
+    void captionCountsTheTrialsForTheLastTrialsInstruction() {
+        QFETCH(QString, mode);
+        QFETCH(int, instruction);
+        QFETCH(QString, caption);
+        Fakes f;
+        HanoiGame g;
+        start(g, "5", mode.toLatin1().constData());
+        g.view.text.erase("Caption");
+        settings().Group_Instruction = static_cast<int16_t>(instruction);
+        settings().Nr_of_Trials = 6;
+        settings().Practice_Over = -1;
+        settings().Current_Trial = 1;
+        g.New_Game();
+        QCOMPARE(QString::fromStdString(g.view.get("Caption")), caption);
+    }
+
     void mainInteractions() {
         Fakes f;
         HanoiGame g;
