@@ -28,13 +28,6 @@ void appendLatin1(std::string& out, std::string_view utf8) {
     }
 }
 
-std::string latin1FromUtf8(std::string_view utf8) {
-    std::string s;
-    s.reserve(utf8.size());
-    appendLatin1(s, utf8);
-    return s;
-}
-
 void appendUtf8FromLatin1(std::string& out, std::string_view latin1) {
     for (const char ch : latin1) {
         const auto c = static_cast<unsigned char>(ch);

@@ -6,7 +6,6 @@
 // Appends `utf8` as Latin-1; a character outside Latin-1 (or a byte that is not valid
 // UTF-8) becomes "?".
 void appendLatin1(std::string& out, std::string_view utf8);
-std::string latin1FromUtf8(std::string_view utf8);
 
 // Every Latin-1 byte as its UTF-8 character.
 void appendUtf8FromLatin1(std::string& out, std::string_view latin1);
