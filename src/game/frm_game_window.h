@@ -63,6 +63,7 @@ public:
     void sync();
     void repaintNow() override;
     void pause(double seconds) override;
+    void showNow() override { sync(); }
 
     QAction* action(const QString& name) const { return actions_.value(name); }
     QWidget* control(const QString& name) const { return widgets_.value(name); }

@@ -88,7 +88,7 @@ static const char* const HistoryNotice =
 
 void GameBody::mCopyCurrentState_Click() {
     if (DevMode == "epistemic") {
-        dialogs().message(HistoryNotice, "Notice", Icon::Information);
+        message(HistoryNotice, "Notice", Icon::Information);
         return;
     }
     CopiedMove = Moves;
@@ -99,11 +99,11 @@ void GameBody::mCopyCurrentState_Click() {
 
 void GameBody::mRestoreCopiedState_Click() {
     if (DevMode == "epistemic") {
-        dialogs().message(HistoryNotice, "Notice", Icon::Information);
+        message(HistoryNotice, "Notice", Icon::Information);
         return;
     }
     if (CopiedMove == -1) {
-        dialogs().message("You have not copied a state during this game.\r\n(You can reinitialize it by pressing Ctr-I.)",
+        message("You have not copied a state during this game.\r\n(You can reinitialize it by pressing Ctr-I.)",
                           "Notice", Icon::Information);
         return;
     }

@@ -10,8 +10,10 @@
 #include <string>
 
 #include "base/field_value.h"
+#include "base/platform.h"
 #include "game/game_view.h"
 #include "game/history_trace.h"
+#include "puzzle/rules.h"
 #include "puzzle/stored_states.h"
 
 // Window-only actions a game asks for.
@@ -22,6 +24,8 @@ public:
     virtual void repaintNow() {}
     // Waits without taking input.
     virtual void pause(double /*seconds*/) {}
+    // Shows every change of the game so far; a modal box is about to open over the window.
+    virtual void showNow() {}
     // What a window does for its game: sizes, the backdrop.
     enum class WindowCommand { MouseOnly, MouseAndSyntax, ToggleBackground };
     virtual void windowCommand(WindowCommand /*command*/) {}
@@ -54,7 +58,16 @@ struct BodyTraits {
     bool tracesDiscLifted = false;         // the lblDiscLifted trace label
     bool prontoRecordsEmptyTower = false;  // "Error_empty_tower" and its duration
     int randomCountFactor = 0;             // "Initiate" with an empty box
+    // Texts of the move procedure.
+    bool clearsFeedbackLine = true;     // lblFeedback is emptied by every legal move
+    bool solveMoveClearsError = false;  // lblError is emptied by a solve-mode move as well
+    bool namedExploreCounters = false;  // "eCount = ", "eCurrentMax = ", "eTotal = " instead of bare numbers
+    bool explorePCount = true;          // an explore-mode move shows lbl_pCount
+    bool exploreTotal = true;           // an explore-mode move shows lbl_eTotal
 };
+
+// The largest count a game keeps (16-bit counters): a move that would count past it is refused.
+constexpr int16_t MaxCount = 32767;
 
 class GameBody {
 public:
@@ -96,8 +109,14 @@ public:
     int16_t SoundsOn = 0;
     int16_t EpistemicEnabled = -1;
 
-    // The variant's move procedure and position.
-    virtual void Move(int16_t d, int16_t f, int16_t t) = 0;
+    // The move procedure every interface ends in: rule test, duration, the change of
+    // position and its pictures, move code and text, the bookkeeping of the mode, the
+    // demonstration pause and the goal test. Variants fill in the hooks below.
+    void Move(int16_t d, int16_t f, int16_t t);
+    // The two slots a move changes, after the position has changed.
+    void Move_Disc_Picture(int16_t d, int16_t f, int16_t t);
+
+    // The variant's position.
     virtual void Redraw_Discs() = 0;
     virtual int16_t topDisc(int16_t tower) const = 0;
     virtual int16_t towerCount(int16_t tower) const = 0;
@@ -180,6 +199,39 @@ public:
     long long eCurrentMax() const { return trace.eCurrentMax; }
 
 protected:
+    // Hooks of the move procedure, in the order it calls them.
+    // The rule test: the refusal to report, nothing when the move may be made.
+    virtual std::optional<puzzle::Refusal> moveRefusal(int16_t d, int16_t f, int16_t t) const = 0;
+    // Reports a refusal of the rule test: error line, sound, redraw where it asks for one.
+    virtual void reportRefusal(const puzzle::Refusal& r);
+    // Times the move (the Hanoi window's duration line).
+    virtual void timeMove() {}
+    // Changes the position; false, changing nothing, when the to-tower has no free slot.
+    virtual bool applyMove(int16_t d, int16_t f, int16_t t) = 0;
+    // The move code LastMove: "d3 t1 t3" unless the variant says otherwise.
+    virtual std::string moveCode(int16_t d, int16_t f, int16_t t) const;
+    // A solve-mode move counted: the running score.
+    virtual void scoreMove() {}
+    // The records of a legal move.
+    virtual void recordMove() {}
+    // The goal test after every legal move: the marker, and what a solution does and shows.
+    virtual void goalTest();
+    virtual bool isSolved() const = 0;
+    // The tower area that carries the solved marker.
+    virtual int16_t solvedMarkerTower() const { return 3; }
+    // After the "Almost..." box of a solution in explore mode.
+    virtual void solvedInExplore() {}
+    // A solution in solve mode; false when the move procedure stops there (keeps the feedback line).
+    virtual bool solvedInSolve() { return true; }
+
+    // The shared part of a game start: counters, copy mark, mouse state and mode back to
+    // their start values, the common labels emptied.
+    void resetCounters();
+
+    // Modal boxes, after the window has shown every change made so far.
+    void message(const std::string& text, const std::string& title = "", platform::Icon icon = platform::Icon::None);
+    std::string input(const std::string& prompt, const std::string& title, const std::string& answer);
+
     void setText(const std::string& name, const std::string& text) { view.text[name] = text; }
     void setError(const std::string& text) { setText("lblError", text); }
     void setHistoryButtons(bool back, bool forward);

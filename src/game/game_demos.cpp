@@ -1,5 +1,6 @@
 // Demonstrations: a random starting state, random legal moves, and the recursive
 // solution shown move by move.
+#include <algorithm>
 #include <cmath>
 
 #include "base/number_forms.h"
@@ -40,6 +41,13 @@ void GameBody::resetForRandomState() {
 }
 
 void GameBody::Random_Moves(long long count) {
+    // Every random move is counted: refuse a count the counters of the mode cannot hold.
+    const long long room = DevMode == "epistemic" ? MaxCount - eTotal : MaxCount - std::max(Moves, Score);
+    if (count > room) {
+        setError("Error: Only " + std::to_string(std::max(room, 0LL)) + " more moves can be counted in this game.");
+        play("error0.wav");
+        return;
+    }
     platform::random().reseed();
     int16_t p = 0, q = 0;
     for (long long i = 0; i < count; ++i) {

@@ -21,7 +21,7 @@ void GameBody::switchToExplore() {
 void GameBody::exploreEntered() {
     eModeStart = now();
     pTime += now() - pModeStart;
-    ++eSwitches;
+    if (eSwitches < MaxCount) ++eSwitches;
     setText("lblMoveFeedback", "Switching into exploration mode");
     setText("lbl_pCount", std::to_string(pCount));
     setText("lblThisMove", "Switch: pragmatic > epistemic mode.");

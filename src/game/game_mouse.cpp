@@ -18,7 +18,7 @@ void GameBody::Tower_Action(int16_t t) {
         if (SelectedDisc == 0) {
             setError("Error: Tower " + puzzle::towerLetter(t) + " is empty!");
             if (traits.countsFailedLifts) {
-                ++ErrorLifts;
+                if (ErrorLifts < MaxCount) ++ErrorLifts;
                 recordedRefusal("Error_illegal_lift", "Illegal lift Error duration = ");
             }
             play("error0.wav");
@@ -76,7 +76,7 @@ void GameBody::Puzzle_Move(int x, int y) {
 void GameBody::DiscSpace_Down(int s, int x) {
     const int t = (s - 1) / traits.puzzle.slotsPerTower + 1;
     if (view.isChecked("CheckIndicateDisc") && view.DiscSpace[s].tag != std::to_string(topDisc(t))) {
-        platform::dialogs().message("This is not the top Disc of this Tower.");
+        message("This is not the top Disc of this Tower.");
         return;
     }
     Puzzle_Down(traits.puzzle.slotLeft + x + traits.puzzle.towerLeft[t], 0);

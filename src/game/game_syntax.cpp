@@ -96,16 +96,6 @@ std::optional<int16_t> towerOfChar(const std::string& text, bool lastChar) {
 
 }  // namespace
 
-static bool towersExist(int16_t from, int16_t to) {
-    for (int16_t t : {from, to}) {
-        if (t < 1 || t > 3) {
-            platform::dialogs().message("A Tower " + std::to_string(t) + " does not exist.");
-            return false;
-        }
-    }
-    return true;
-}
-
 // "Pronto" and "Execute": two towers, the source's top disc moves; the boxes are emptied
 // after a move.
 void GameBody::towersCommand(std::optional<int16_t> f, std::optional<int16_t> t,
@@ -117,7 +107,12 @@ void GameBody::towersCommand(std::optional<int16_t> f, std::optional<int16_t> t,
     }
     FromTower = *f;
     ToTower = *t;
-    if (!towersExist(FromTower, ToTower)) return;
+    for (int16_t tower : {FromTower, ToTower}) {
+        if (tower < 1 || tower > 3) {
+            message("A Tower " + std::to_string(tower) + " does not exist.");
+            return;
+        }
+    }
     SelectedDisc = topDisc(FromTower);
     if (SelectedDisc == 0) {
         emptyTowerError(FromTower, recordsEmptyTower);

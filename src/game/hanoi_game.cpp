@@ -105,7 +105,7 @@ void HanoiGame::openWindow() {
         cmdDisableObjects_Click();
         window(GameHost::WindowCommand::ToggleBackground);
     } else {
-        dialogs().message("Error: Unknown Running_mode.");
+        message("Error: Unknown Running_mode.");
         return;
     }
     view.Platform = "media/platform.gif";
@@ -116,7 +116,7 @@ void HanoiGame::reportRefusal(const puzzle::Refusal& r) {
     setError(r.message);
     if (r.check == puzzle::SizeRule) {
         // A refused drop by the size rule is counted, recorded and timed.
-        ++ErrorDrops;
+        if (ErrorDrops < MaxCount) ++ErrorDrops;
         recordedRefusal("Error_illegal_drop", "Illegal Drop Error duration = ");
     }
     play(r.sound);
@@ -136,79 +136,43 @@ void HanoiGame::onTowerAction() {
         f_dd_l = roundedSeconds(now() - TrialStart);
 }
 
-void HanoiGame::Move(int16_t d, int16_t f, int16_t t) {
-    if (auto refusal = puzzle::checkMove(towers, n, puzzle::Rules::hanoiWindow(), d, f, t)) {
-        reportRefusal(*refusal);
-        return;
-    }
-    // 2. Duration
+std::optional<puzzle::Refusal> HanoiGame::moveRefusal(int16_t d, int16_t f, int16_t t) const {
+    return puzzle::checkMove(towers, n, moveRules, d, f, t);
+}
+
+bool HanoiGame::applyMove(int16_t d, int16_t f, int16_t t) { return puzzle::applyMove(towers, d, f, t); }
+
+void HanoiGame::timeMove() {
     const double since = (pCount == 0 && trace.eCount == 0) ? now() - TrialStart : now() - LastActionTime;
     this_move_duration = roundedSeconds(since);
     LastActionTime = now();
     setText("lbl_duration", "this_move_duration = " + secondsText(this_move_duration));
-    // 3. Position and pictures
-    puzzle::applyMove(towers, d, f, t);
-    Move_Disc_Picture(d, f, t);
-    // 4. Move code and text
-    LastMove = "d" + std::to_string(d) + " t" + std::to_string(f) + " > t" + std::to_string(t) + " (" +
-               std::to_string(SourceTower) + ">" + std::to_string(TargetTower) + ") ";
-    const std::string moveText =
-        "Disc " + std::to_string(d) + " from Tower " + puzzle::towerLetter(f) + " to Tower " + puzzle::towerLetter(t);
-    setText("lblFeedback", "");
-    play("clack.wav");
-
-    auto writeMoveRecords = [&] {
-        recordEvent("Move_to_new_State", FieldValue(static_cast<float>(this_move_duration)));
-        if (experiment() && recorder) recorder->moveGroups(CurrentState, LastMove, DevMode, now() - TrialStart);
-    };
-    if (DevMode == "pragmatic") {
-        ++Moves;
-        ++Score;
-        pCount = Moves;
-        setText("lblMoves", "Move " + std::to_string(Moves) + ":");
-        setText("lblMoveFeedback", moveText);
-        setText("lblScore", std::to_string(Score));
-        setText("lbl_pCount", "pCount = " + std::to_string(pCount));
-        setText("lblThisMove", LastMove);
-        CurrentState = buildState();
-        setText("txtState", CurrentState);
-        writeMoveRecords();
-        setText("lbl_duration", "this_move_duration = " + secondsText(this_move_duration));
-        solveStates.store(pCount, CurrentState, moveText);
-    } else if (DevMode == "epistemic") {
-        CurrentState = buildState();
-        trace.add(CurrentState, moveText);
-        ++eTotal;
-        setText("lblMoves", "Exploration move " + std::to_string(trace.eCount) + ":");
-        setText("lblMoveFeedback", moveText);
-        setError("");
-        setText("lbl_eCount", std::to_string(trace.eCount));
-        setText("lbl_pCount", std::to_string(pCount));
-        setText("lblThisMove", LastMove);
-        setText("lbl_eCurrentMax", std::to_string(trace.eCurrentMax));
-        setText("lbl_eTotal", std::to_string(eTotal));
-        setText("txtState", CurrentState);
-        writeMoveRecords();
-        setHistoryButtons(true, false);
-    }
-    if (DemoRunning) Demo_Pause();
-
-    if (!puzzle::hanoiSolved(towers, n, TargetTower)) {
-        view.TowerBackground[TargetTower] = "";
-    } else if (DevMode == "epistemic") {
-        dialogs().message("You have solved the puzzle in exploration mode\r\nNow do it in solution mode...",
-                          "Almost...", platform::Icon::Information);
-        recordEvent("Problem_Solved", FieldValue(roundedSeconds(now() - eModeStart)));
-        setText("lbl_duration", "'Solution' at " + secondsText(now() - eModeStart) + " sec. of eMode");
-        return;
-    } else {
-        solvedInSolveMode();
-        if (settings().Running_mode != "Test" && !experiment()) return;
-    }
-    setText("lblFeedback", "");
 }
 
-void HanoiGame::solvedInSolveMode() {
+std::string HanoiGame::moveCode(int16_t d, int16_t f, int16_t t) const {
+    return "d" + std::to_string(d) + " t" + std::to_string(f) + " > t" + std::to_string(t) + " (" +
+           std::to_string(SourceTower) + ">" + std::to_string(TargetTower) + ") ";
+}
+
+void HanoiGame::scoreMove() {
+    ++Score;
+    setText("lblScore", std::to_string(Score));
+}
+
+void HanoiGame::recordMove() {
+    recordEvent("Move_to_new_State", FieldValue(static_cast<float>(this_move_duration)));
+    if (experiment() && recorder) recorder->moveGroups(CurrentState, LastMove, DevMode, now() - TrialStart);
+    setText("lbl_duration", "this_move_duration = " + secondsText(this_move_duration));
+}
+
+bool HanoiGame::isSolved() const { return puzzle::hanoiSolved(towers, n, TargetTower); }
+
+void HanoiGame::solvedInExplore() {
+    recordEvent("Problem_Solved", FieldValue(roundedSeconds(now() - eModeStart)));
+    setText("lbl_duration", "'Solution' at " + secondsText(now() - eModeStart) + " sec. of eMode");
+}
+
+bool HanoiGame::solvedInSolve() {
     // 11.1 Close the trial's times and stop the clock.
     TrialTime = roundHalfEven(now() - TrialStart, 3);
     pTime = roundHalfEven(pTime + (now() - pModeStart), 3);
@@ -216,7 +180,7 @@ void HanoiGame::solvedInSolveMode() {
     timerEnabled = false;
     recordEvent("Problem_Solved", FieldValue(roundedSeconds(now() - pModeStart)));
     setText("lbl_duration", "Solution at " + secondsText(now() - pModeStart) + " sec. of pMode");
-    TrialMoves = static_cast<int16_t>(pCount + eTotal);
+    TrialMoves = static_cast<int16_t>(std::min<long long>(pCount + eTotal, MaxCount));
     if (settings().Current_Trial != 0) optDisabled_Click();
     play("klingklong.wav");
     view.TowerBackground[TargetTower] = "media/finished.gif";
@@ -243,8 +207,10 @@ void HanoiGame::solvedInSolveMode() {
         view.focus = "cmdNext";
         // The trial's macro items and summary slots are written by the trial flow.
     } else {
-        dialogs().message("Unknown Running_mode.");
+        message("Unknown Running_mode.");
+        return false;
     }
+    return true;
 }
 
 void HanoiGame::showCounters() {
@@ -257,37 +223,25 @@ void HanoiGame::showCounters() {
 void HanoiGame::New_Game() {
     GlobalSettings& g = settings();
     if (!DemoRunning) {
-        bool resetCounters = true;
+        bool counted = true;
         if (g.Practice_Over == 0) {
             g.Current_Trial = 0;
         } else if (g.Practice_Over == -1) {
             ++g.Current_Trial;
         } else {
-            dialogs().message("Problem with trial incrementation.");
-            resetCounters = false;
+            message("Problem with trial incrementation.");
+            counted = false;
         }
-        if (resetCounters) {
+        if (counted) {
             Read_Time_Cost_Factor();
-            Moves = Score = 0;
-            pCount = 0;
-            trace.rewind();
-            eSwitches = eTotal = 0;
+            resetCounters();
             FinalScore = 0;
-            ErrorDrops = ErrorLifts = 0;
-            CopiedMove = -1;
-            CopiedScore = -1;
-            disc_lifted = false;
-            HoverTower = PrevHoverTower = 0;
-            DevMode = "pragmatic";
-            LastMove = "nil";
             setText("FrameTrial", "Trial  " + std::to_string(g.Current_Trial));
-            for (const char* name : {"txtSyntax", "lblMoves", "lblError", "txtRndNr"}) setText(name, "");
+            setText("lblMoves", "");
             setText("lblScore", "0");
             setText("lblTime", "0 s");
             fillTrialStatistics("?");
-            view.TowerBackground[3] = "";
             showCounters();
-            setText("lblThisMove", "no moves yet");
             Minimum = static_cast<int16_t>(puzzle::hanoiMinimum(n));
             setText("lblMinimum", "Minimum = " + std::to_string(Minimum));
             ScoringMinimum = Minimum;
@@ -331,7 +285,7 @@ void HanoiGame::New_Game() {
 }
 
 bool HanoiGame::askTower(const std::string& prompt, const std::string& title, int16_t empty, int16_t& out) {
-    const std::string answer = dialogs().input(prompt, title, "");
+    const std::string answer = input(prompt, title, "");
     if (answer.empty()) {
         out = empty;
     } else if (auto v = wholeFromText(answer)) {
@@ -340,7 +294,7 @@ bool HanoiGame::askTower(const std::string& prompt, const std::string& title, in
         out = 0;  // not a number: asked again like an out-of-range answer
     }
     if (out < 1 || out > 3) {
-        dialogs().message("Please enter a value between 1 and 3.");
+        message("Please enter a value between 1 and 3.");
         return false;
     }
     return true;
@@ -368,7 +322,7 @@ void HanoiGame::chooseTowers() {
                 TargetTower = target;
                 break;
             }
-            dialogs().message("Please enter DIFFERENT values for source and target towers.");
+            message("Please enter DIFFERENT values for source and target towers.");
         }
     } else if (mode == "preset") {
         const size_t trial = static_cast<size_t>(std::max<int16_t>(g.Current_Trial, 0));

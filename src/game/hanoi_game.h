@@ -59,7 +59,6 @@ public:
     // the platform and the first game.
     void openWindow();
     void New_Game();
-    void Move(int16_t d, int16_t f, int16_t t) override;
     bool Restore_State(const std::string& text) override;
     void Redraw_Discs() override;
     int16_t topDisc(int16_t tower) const override;
@@ -69,7 +68,6 @@ public:
 
     // View and option commands
     void Draw_Hanoi_Poles();
-    void Move_Disc_Picture(int16_t d, int16_t f, int16_t t);
     void mDiscsNormal_Click();
     void mDiscsNumbered_Click();
     void mFive_discriminable_discs_Click();
@@ -98,6 +96,20 @@ protected:
     // Where the twin draws differently.
     bool shortPolesOnlyForFive = false;
     bool keepsDiscSuffix = false;
+    puzzle::Rules moveRules = puzzle::Rules::hanoiWindow();
+
+    // The move procedure's hooks.
+    std::optional<puzzle::Refusal> moveRefusal(int16_t d, int16_t f, int16_t t) const override;
+    void reportRefusal(const puzzle::Refusal& r) override;
+    void timeMove() override;
+    bool applyMove(int16_t d, int16_t f, int16_t t) override;
+    std::string moveCode(int16_t d, int16_t f, int16_t t) const override;
+    void scoreMove() override;
+    void recordMove() override;
+    bool isSolved() const override;
+    int16_t solvedMarkerTower() const override { return TargetTower; }
+    void solvedInExplore() override;
+    bool solvedInSolve() override;
 
     void onTowerAction() override;
     void recordEvent(const std::string& event, const FieldValue& duration) override;
@@ -108,11 +120,9 @@ protected:
     void demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) override;
 
 private:
-    void reportRefusal(const puzzle::Refusal& r);
     void chooseTowers();
     bool askTower(const std::string& prompt, const std::string& title, int16_t empty, int16_t& out);
     void showCounters();
-    void solvedInSolveMode();
     void fillTrialStatistics(const std::string& value);
     void showFinalScore();
 };

@@ -35,7 +35,7 @@ void HanoiGame::Read_Time_Cost_Factor() {
     if (auto v = wholeFromText(view.get("txtTime_Cost_Factor")))
         Time_Cost_Factor = *v;
     else
-        dialogs().message("Error setting Time_Cost_Factor (as Integer).");
+        message("Error setting Time_Cost_Factor (as Integer).");
 }
 
 void HanoiGame::OptionMovesAndTime_Click() {
@@ -58,7 +58,7 @@ void HanoiGame::Timer1_Timer() {
     std::string& label = view.text["lblTime"];
     if (label == shown) return;
     label = std::move(shown);
-    if (MovesAndTime == -1 && Time_Cost_Factor != 0 && s % Time_Cost_Factor == 0) {
+    if (MovesAndTime == -1 && Time_Cost_Factor != 0 && s % Time_Cost_Factor == 0 && Score < MaxCount) {
         ++Score;
         setText("lblScore", std::to_string(Score));
         play("clack.wav");

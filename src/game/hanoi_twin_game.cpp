@@ -21,16 +21,19 @@ BodyTraits twinTraits() {
     t.tracesDiscLifted = false;
     t.prontoRecordsEmptyTower = false;
     t.randomCountFactor = 10;
+    t.clearsFeedbackLine = false;
+    t.solveMoveClearsError = true;
+    t.namedExploreCounters = true;
+    t.explorePCount = false;
+    t.exploreTotal = false;
     return t;
 }
-
-// The twin's marker of a solved puzzle is always that of tower C.
-constexpr int MarkerTower = 3;
 }  // namespace
 
 HanoiTwinGame::HanoiTwinGame() : HanoiGame(twinTraits()) {
     shortPolesOnlyForFive = true;
     keepsDiscSuffix = true;
+    moveRules = puzzle::Rules{true, true, false};
 }
 
 void HanoiTwinGame::Form_Load() {
@@ -73,9 +76,9 @@ void HanoiTwinGame::onTowerAction() {
 
 void HanoiTwinGame::refuseMouseInSolveMode(bool press) {
     if (press)
-        dialogs().message("Mouse actions are only enabled in training mode.", "Notice", Icon::Information);
+        message("Mouse actions are only enabled in training mode.", "Notice", Icon::Information);
     else
-        dialogs().message("Mouse actions are only enabled in EXPLORATION mode.\r\n(You can select it by pressing the SHIFT key.)",
+        message("Mouse actions are only enabled in EXPLORATION mode.\r\n(You can select it by pressing the SHIFT key.)",
                           "", Icon::Information);
 }
 
@@ -101,61 +104,20 @@ void HanoiTwinGame::optEnabled_Click() {
     setText("lblMoveFeedback", "Interactions enabled");
 }
 
-void HanoiTwinGame::Move(int16_t d, int16_t f, int16_t t) {
-    if (auto r = puzzle::checkMove(towers, n, puzzle::Rules{true, true, false}, d, f, t)) {
-        setError(r->message);
-        play(r->sound);
-        if (r->redraw) Redraw_Discs();
-        return;
-    }
-    play("clack.wav");
-    puzzle::applyMove(towers, d, f, t);
-    Move_Disc_Picture(d, f, t);
-    LastMove = "d" + std::to_string(d) + " t" + std::to_string(f) + " t" + std::to_string(t);
-    const std::string moveText =
-        "Disc " + std::to_string(d) + " from Tower " + puzzle::towerLetter(f) + " to Tower " + puzzle::towerLetter(t);
-    if (DevMode == "pragmatic") {
-        ++Moves;
-        pCount = Moves;
-        setText("lblMoves", "Move " + std::to_string(Moves) + ":");
-        setText("lblMoveFeedback", moveText);
-        setError("");
-        setText("lbl_pCount", "pCount = " + std::to_string(pCount));
-        setText("lblThisMove", LastMove);
-        CurrentState = buildState();
-        setText("txtState", CurrentState);
-        solveStates.store(pCount, CurrentState, moveText);
-    } else if (DevMode == "epistemic") {
-        CurrentState = buildState();
-        trace.add(CurrentState, moveText);
-        ++eTotal;
-        setText("lblMoves", "Exploration move " + std::to_string(trace.eCount) + ":");
-        setText("lblMoveFeedback", moveText);
-        setError("");
-        setText("lbl_eCount", "eCount = " + std::to_string(trace.eCount));
-        setText("lblThisMove", LastMove);
-        setText("lbl_eCurrentMax", "eCurrentMax = " + std::to_string(trace.eCurrentMax));
-        setText("txtState", CurrentState);
-        setHistoryButtons(true, false);
-    }
-    if (DemoRunning) Demo_Pause();
-    if (!puzzle::hanoiSolved(towers, n, TargetTower)) {
-        view.TowerBackground[MarkerTower] = "";
-    } else if (DevMode == "epistemic") {
-        dialogs().message("You have solved the puzzle in exploration mode\r\nNow do it in solution mode...",
-                          "Almost...", Icon::Information);
-    } else {
-        solvedInSolveMode();
-    }
-}
+// The twin's move procedure: the Hanoi window's rules with the numbered size text, no
+// error count, duration, score or records, and its own solution.
+void HanoiTwinGame::reportRefusal(const puzzle::Refusal& r) { GameBody::reportRefusal(r); }
 
-void HanoiTwinGame::solvedInSolveMode() {
+std::string HanoiTwinGame::moveCode(int16_t d, int16_t f, int16_t t) const { return GameBody::moveCode(d, f, t); }
+
+bool HanoiTwinGame::solvedInSolve() {
     TimeToSolve = roundedSeconds(now() - TwinSolveStart);
     play("klingklong.wav");
     view.TowerBackground[MarkerTower] = "media/finished.gif";
     FinalScore = roundHalfEven(static_cast<double>(Minimum) / Moves, 3);
     setText("lblScore", "Score: " + float32Text(static_cast<float>(FinalScore * 100)) + "%");
     setText("lblTimeToSolve", float64Text(roundHalfEven(TimeToSolve, 0)) + " seconds");
+    return true;
 }
 
 void HanoiTwinGame::resetForRandomState() {

@@ -16,7 +16,6 @@ public:
     void Form_Load();
     // A twin game for the demonstration: all discs on tower A, counters back to 0.
     void New_Twin_Game();
-    void Move(int16_t d, int16_t f, int16_t t) override;
     void optEnabled_Click() override;
     void optDisabled_Click() override;
 
@@ -28,6 +27,16 @@ protected:
     void resetForRandomState() override;
     void demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) override;
 
+    void reportRefusal(const puzzle::Refusal& r) override;
+    void timeMove() override {}
+    std::string moveCode(int16_t d, int16_t f, int16_t t) const override;
+    void scoreMove() override {}
+    void recordMove() override {}
+    int16_t solvedMarkerTower() const override { return MarkerTower; }
+    void solvedInExplore() override {}
+    bool solvedInSolve() override;
+
 private:
-    void solvedInSolveMode();
+    // The twin's marker of a solved puzzle is always that of tower C.
+    static constexpr int16_t MarkerTower = 3;
 };

@@ -25,11 +25,6 @@ void HanoiGame::Redraw_Discs() {
     }
 }
 
-// Only the two slots a legal move changes, after the tower records have changed.
-void HanoiGame::Move_Disc_Picture(int16_t d, int16_t f, int16_t t) {
-    view.DiscSpace[towers[f].Count + 1 + SlotsPerTower * (f - 1)] = SlotView{};
-    view.DiscSpace[towers[t].Count + SlotsPerTower * (t - 1)] = SlotView{discPicture(d), std::to_string(d)};
-}
 
 void HanoiGame::Draw_Hanoi_Poles() {
     for (int t = 1; t <= 3; ++t) view.Pole[t] = "media/pole.gif";
@@ -46,7 +41,7 @@ bool HanoiGame::Restore_State(const std::string& text) {
     auto read = puzzle::readHanoiState(text, n, towers);
     if (!read.ok()) {
         if (read.failure == puzzle::ReadFailure::TenDiscs)
-            dialogs().message(read.message);
+            message(read.message);
         else
             setError(read.message);  // a malformed text changes nothing
         Redraw_Discs();
@@ -75,7 +70,7 @@ void HanoiGame::mDiscsNumbered_Click() {
 
 void HanoiGame::mFive_discriminable_discs_Click() {
     if (n != 5) {
-        dialogs().message("This option only applies to problems with exactly five (5) discs.");
+        message("This option only applies to problems with exactly five (5) discs.");
         return;
     }
     DiscSuffix = "_5d";
@@ -98,7 +93,7 @@ void HanoiGame::setSourceTargetMode(const std::string& mode) {
     } else if (mode == "set") {
         feedback = "Setting source and target towers at initialization.";
     } else if (mode == "preset") {
-        dialogs().message("Warning: This option requires that the full sequence of \r\n"
+        message("Warning: This option requires that the full sequence of \r\n"
                           "source and target towers has been specified somewhere!");
         feedback = "Assuming preset source and target towers.";
     } else {

@@ -284,6 +284,37 @@ private slots:
         QCOMPARE(window->game().Score, int16_t(1));
     }
 
+    void aMessageBoxOpensOverTheChangesOfItsCommand() {
+        // The "Almost..." box comes in the middle of the solving move: behind it the window
+        // already shows that move, its counters and its state.
+        struct LookingDialogs : platform::FakeDialogs {
+            std::function<void()> look;
+            void message(const std::string& text, const std::string& title, platform::Icon icon) override {
+                FakeDialogs::message(text, title, icon);
+                if (look) look();
+            }
+        } dialogs;
+        platform::Use<platform::Dialogs> use(dialogs);
+        open("2");
+        QString stateSeen, movesSeen, slotSeen;
+        dialogs.look = [&] {
+            stateSeen = child<QLineEdit>("txtState")->text();
+            movesSeen = text("lblMoves");
+            slotSeen = child("DiscSpace(22)")->property("tag").toString();
+        };
+        window->run([&] { window->game().switchToExplore(); });
+        auto* box = child<QLineEdit>("txtSyntax");
+        for (const char* command : {"2b", "1c", "2c"}) {
+            QTest::keyClicks(box, command);
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        QCOMPARE(dialogs.messages.size(), size_t(1));
+        QCOMPARE(dialogs.messages[0].title, std::string("Almost..."));
+        QCOMPARE(stateSeen, QString("1>3: 00 00 12"));
+        QCOMPARE(movesSeen, QString("Exploration move 3:"));
+        QCOMPARE(slotSeen, QString("2"));
+    }
+
     void startMenuOpensTheHanoiWindow() {
         resetSettings();
         QWidget* menu = windows::show("frm_SelectTowers");

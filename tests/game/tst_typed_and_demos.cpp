@@ -13,12 +13,12 @@ using platform::Fakes;
 
 namespace {
 
-// Keeps every call of the move procedure, legal or refused.
+// Keeps every call of the move procedure, legal or refused: each starts with the rule test.
 struct SpyGame : HanoiGame {
-    MoveList calls;
-    void Move(int16_t d, int16_t f, int16_t t) override {
+    mutable MoveList calls;
+    std::optional<puzzle::Refusal> moveRefusal(int16_t d, int16_t f, int16_t t) const override {
         calls.push_back({d, f, t});
-        HanoiGame::Move(d, f, t);
+        return HanoiGame::moveRefusal(d, f, t);
     }
 };
 

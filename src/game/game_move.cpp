@@ -1,0 +1,137 @@
+// The one move procedure of every game window and the shared part of a game start.
+#include "game/game_body.h"
+#include "puzzle/towers.h"
+
+namespace {
+const char* const CountFull = "Error: No more moves can be counted in this game; please start a new game.";
+}
+
+void GameBody::reportRefusal(const puzzle::Refusal& r) {
+    setError(r.message);
+    play(r.sound);
+    if (r.redraw) Redraw_Discs();
+}
+
+std::string GameBody::moveCode(int16_t d, int16_t f, int16_t t) const {
+    return "d" + std::to_string(d) + " t" + std::to_string(f) + " t" + std::to_string(t);
+}
+
+void GameBody::Move(int16_t d, int16_t f, int16_t t) {
+    // 1. Rule test
+    if (auto refusal = moveRefusal(d, f, t)) {
+        reportRefusal(*refusal);
+        return;
+    }
+    // The counters of the mode never wrap: a full counter takes no further move.
+    const bool solveMode = DevMode == "pragmatic";
+    if (solveMode ? (Moves >= MaxCount || Score >= MaxCount) : eTotal >= MaxCount) {
+        setError(CountFull);
+        play("error0.wav");
+        return;
+    }
+    // A position whose to-tower has no free slot (an impossible state typed in) takes no
+    // disc: nothing moves, nothing is counted.
+    if (!applyMove(d, f, t)) {
+        setError("Error: Tower " + puzzle::towerLetter(t) + " has no free slot.");
+        play("error0.wav");
+        Redraw_Discs();
+        return;
+    }
+    // 2. Duration (it is measured up to the move, which has just been made)
+    timeMove();
+    // 3. Pictures
+    Move_Disc_Picture(d, f, t);
+    // 4. Move code and text
+    LastMove = moveCode(d, f, t);
+    const std::string moveText =
+        "Disc " + std::to_string(d) + " from Tower " + puzzle::towerLetter(f) + " to Tower " + puzzle::towerLetter(t);
+    if (traits.clearsFeedbackLine) setText("lblFeedback", "");
+    play("clack.wav");
+
+    if (solveMode) {
+        ++Moves;
+        pCount = Moves;
+        scoreMove();
+        setText("lblMoves", "Move " + std::to_string(Moves) + ":");
+        setText("lblMoveFeedback", moveText);
+        if (traits.solveMoveClearsError) setError("");
+        setText("lbl_pCount", "pCount = " + std::to_string(pCount));
+        setText("lblThisMove", LastMove);
+        CurrentState = buildState();
+        setText("txtState", CurrentState);
+        recordMove();
+        solveStates.store(pCount, CurrentState, moveText);
+    } else if (DevMode == "epistemic") {
+        CurrentState = buildState();
+        trace.add(CurrentState, moveText);
+        ++eTotal;
+        const bool named = traits.namedExploreCounters;
+        setText("lblMoves", "Exploration move " + std::to_string(trace.eCount) + ":");
+        setText("lblMoveFeedback", moveText);
+        setError("");
+        setText("lbl_eCount", (named ? "eCount = " : "") + std::to_string(trace.eCount));
+        if (traits.explorePCount) setText("lbl_pCount", std::to_string(pCount));
+        setText("lblThisMove", LastMove);
+        setText("lbl_eCurrentMax", (named ? "eCurrentMax = " : "") + std::to_string(trace.eCurrentMax));
+        if (traits.exploreTotal) setText("lbl_eTotal", (named ? "eTotal = " : "") + std::to_string(eTotal));
+        setText("txtState", CurrentState);
+        recordMove();
+        setHistoryButtons(true, false);
+    }
+    if (DemoRunning) Demo_Pause();
+    goalTest();
+}
+
+void GameBody::goalTest() {
+    if (!isSolved()) {
+        view.TowerBackground[solvedMarkerTower()] = "";
+    } else if (DevMode == "epistemic") {
+        message("You have solved the puzzle in exploration mode\r\nNow do it in solution mode...", "Almost...",
+                platform::Icon::Information);
+        solvedInExplore();
+        return;
+    } else if (!solvedInSolve()) {
+        return;
+    }
+    if (traits.clearsFeedbackLine) setText("lblFeedback", "");
+}
+
+void GameBody::Move_Disc_Picture(int16_t d, int16_t f, int16_t t) {
+    const int perTower = traits.puzzle.slotsPerTower;
+    auto slot = [&](int16_t tower, int k) -> SlotView* {
+        if (tower < 1 || tower > 3 || k < 1 || k > perTower) return nullptr;
+        return &view.DiscSpace[static_cast<size_t>(k + perTower * (tower - 1))];
+    };
+    // A disc dropped back on its own tower leaves the slot it was lifted from as it is.
+    if (f != t) {
+        if (SlotView* vacated = slot(f, towerCount(f) + 1)) *vacated = SlotView{};
+    }
+    if (SlotView* top = slot(t, towerCount(t))) *top = SlotView{discPicture(d), std::to_string(d)};
+}
+
+void GameBody::resetCounters() {
+    Moves = Score = 0;
+    pCount = 0;
+    trace.rewind();
+    eSwitches = eTotal = 0;
+    ErrorDrops = ErrorLifts = 0;
+    CopiedMove = -1;
+    CopiedScore = -1;
+    disc_lifted = false;
+    HoverTower = PrevHoverTower = 0;
+    DevMode = "pragmatic";
+    LastMove = "nil";
+    for (const char* name : {"txtSyntax", "lblError", "txtRndNr"}) setText(name, "");
+    view.TowerBackground[3] = "";
+    setText("lblThisMove", "no moves yet");
+}
+
+void GameBody::message(const std::string& text, const std::string& title, platform::Icon icon) {
+    if (host) host->showNow();
+    platform::dialogs().message(text, title, icon);
+}
+
+std::string GameBody::input(const std::string& prompt, const std::string& title, const std::string& answer) {
+    if (host) host->showNow();
+    return platform::dialogs().input(prompt, title, answer);
+}
