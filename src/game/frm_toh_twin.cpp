@@ -39,17 +39,20 @@ void frm_ToH_twin::labelShown(const std::string& name, QLabel* score) {
 void frm_ToH_twin::mMouseOnly_Click() {
     game().play("zip.wav");
     cropBelow({"lblError"});
+    keepOnScreen();
 }
 
 void frm_ToH_twin::mMouseAndSyntax_Click() {
     game().play("zip.wav");
     cropBelow({"FrameSyntax"});
+    keepOnScreen();
 }
 
 void frm_ToH_twin::mViewAll_Click() {
     game().play("startlong.wav");
     // Just large enough to show the position marker; the twin is never maximised.
     cropBelow({"lblXY"}, "lblXY");
+    keepOnScreen();
 }
 
 void frm_ToH_twin::mBackground_Click() {
@@ -63,14 +66,22 @@ void frm_ToH_twin::mBackground_Click() {
 
 void frm_ToH_twin::Synchronize() { twinlink::Synchronize(*this, "frm_ToH"); }
 
-// Beside the Hanoi window when that is in its normal state, moved left as far as needed
-// to stay on the screen.
+// Beside the Hanoi window when that is in its normal state.
 void frm_ToH_twin::placeBesideMain() {
     QWidget* main = windows::find("frm_ToH");
-    if (!main || !main->screen() || main->windowState() != Qt::WindowNoState) return;
-    const QRect room = main->screen()->availableGeometry();
+    if (!main || main->windowState() != Qt::WindowNoState) return;
     const QRect outer = main->frameGeometry();
-    const int x = std::max(room.left(), std::min(outer.right() + 1, room.right() + 1 - frameGeometry().width()));
-    const int y = std::max(room.top(), std::min(outer.top(), room.bottom() + 1 - frameGeometry().height()));
-    move(x, y);
+    move(outer.right() + 1, outer.top());
+    keepOnScreen();
+}
+
+// A twin that has grown or been placed past the screen's edge moves back onto it as far
+// as its size allows.
+void frm_ToH_twin::keepOnScreen() {
+    if (!screen()) return;
+    const QRect room = screen()->availableGeometry();
+    const QRect outer = frameGeometry();
+    const int x = std::max(room.left(), std::min(outer.left(), room.right() + 1 - outer.width()));
+    const int y = std::max(room.top(), std::min(outer.top(), room.bottom() + 1 - outer.height()));
+    if (QPoint(x, y) != outer.topLeft()) move(x, y);
 }

@@ -26,4 +26,5 @@ private:
     void buildLayout();
     void buildMenus();
     void placeBesideMain();
+    void keepOnScreen();
 };

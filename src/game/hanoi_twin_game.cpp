@@ -64,6 +64,7 @@ void HanoiTwinGame::Form_Load() {
     for (const char* name : {"lblMoves", "lblMinimum", "lblScore", "lblTimeToSolve", "lblError", "txtSyntax"})
         setText(name, "");
     Redraw_Discs();
+    setHistoryButtons(false, false);
     // A solution without any tower action or demonstration is timed from the opening.
     TwinSolveStart = now();
     DevMode = "pragmatic";

@@ -82,6 +82,7 @@ private slots:
         QCOMPARE(twin.Minimum, int16_t(0));
         QCOMPARE(twin.view.Platform, std::string("media/platform.gif"));
         QCOMPARE(f.sound.last(), std::string("goIn.wav"));
+        for (const char* button : {"cmdbb", "cmdb", "cmdf", "cmdff"}) QVERIFY2(!twin.view.isEnabled(button), button);
 
         // The first Shift release in a fresh twin returns it to solve mode.
         twin.keyDown(KeyShift, 1);
