@@ -258,10 +258,7 @@ void HanoiGame::New_Game() {
     setText("lblMoveFeedback", "Try to move all discs to tower " + puzzle::towerLetter(TargetTower));
     if (n == 5) DiscSuffix = "_5d";
     towers = puzzle::initialHanoiPosition(n, SourceTower);
-    if (n <= 3) play("StartMusic.wav");
-    else if (n <= 6) play("klingklong.wav");
-    else if (n <= 9) play("duschdong.wav");
-    else play("ohno.wav");
+    playStartSound();
     CurrentState = buildState();
     setText("txtState", CurrentState);
     solveStates.reset(CurrentState);
@@ -282,6 +279,13 @@ void HanoiGame::New_Game() {
         if (recorder) recorder->trialEvent("Start_Trial", CurrentState, "nil", DevMode, now() - TrialStart, FieldValue(999));
         setText("lbl_duration", "Starting trial!");
     }
+}
+
+void HanoiGame::playStartSound() {
+    if (n <= 3) play("StartMusic.wav");
+    else if (n <= 6) play("klingklong.wav");
+    else if (n <= 9) play("duschdong.wav");
+    else play("ohno.wav");
 }
 
 bool HanoiGame::askTower(const std::string& prompt, const std::string& title, int16_t empty, int16_t& out) {

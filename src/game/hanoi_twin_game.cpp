@@ -132,24 +132,12 @@ void HanoiTwinGame::resetForRandomState() {
 
 void HanoiTwinGame::New_Twin_Game() {
     if (DemoRunning) TwinSolveStart = now();
-    if (n <= 3) play("StartMusic.wav");
-    else if (n <= 6) play("klingklong.wav");
-    else if (n <= 9) play("duschdong.wav");
-    else play("ohno.wav");
-    Moves = 0;
-    pCount = 0;
-    trace.rewind();
-    eTotal = 0;
+    playStartSound();
+    resetCounters();
     FinalScore = 0;
-    disc_lifted = false;
-    HoverTower = PrevHoverTower = 0;
-    DevMode = "pragmatic";
-    for (const char* name : {"txtSyntax", "lblMoves", "lblScore", "lblTimeToSolve", "lblError", "lbl_eCount",
-                             "lbl_eCurrentMax", "lbl_pCount", "txtRndNr"})
+    for (const char* name : {"lblMoves", "lblScore", "lblTimeToSolve", "lbl_eCount", "lbl_eCurrentMax", "lbl_pCount"})
         setText(name, "");
     setText("lblMoveFeedback", "No moves yet");
-    view.TowerBackground[MarkerTower] = "";
-    setText("lblThisMove", "no moves yet");
     towers = puzzle::initialHanoiPosition(n, 1);
     Minimum = static_cast<int16_t>(puzzle::hanoiMinimum(n));
     setText("lblMinimum", "Minimum = " + std::to_string(Minimum));

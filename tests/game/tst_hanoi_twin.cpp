@@ -264,7 +264,9 @@ private slots:
         openTwin(main, twin);
         twin.Move(2, 1, 3);
         twin.ScrollSpeed = 0;
+        const size_t before = f.sound.played.size();
         twin.cmdSolve_Click();
+        QCOMPARE(f.sound.played.at(before), std::string("StartMusic.wav"));
         QCOMPARE(twin.Moves, int16_t(7));
         QCOMPARE(twin.view.get("lblMoves"), std::string("Move 7:"));
         QCOMPARE(twin.view.get("lblMinimum"), std::string("Minimum = 7"));
