@@ -73,13 +73,14 @@ int main(int argc, char** argv) {
     std::printf("mouse press and release to the end of the move procedure: median %.1f us (moves made: %d)\n",
                 median(moves), w->game().Moves);
     // The recursive solution of 10 discs at speed 0: every move through the move
-    // procedure with its repaint.
+    // procedure, stepped by the window's timer with the window painted in between.
     w->game().ScrollSpeed = 0;
     w->game().Level(10);
     w->sync();
     QElapsedTimer solve;
     solve.start();
-    w->game().cmdSolve_Click();
+    w->run([&] { w->game().cmdSolve_Click(); });
+    while (w->game().DemoRunning) app.processEvents(QEventLoop::WaitForMoreEvents);
     std::printf("10-disc recursive solution at speed 0: %.0f ms (%d moves, solved: %s)\n", solve.nsecsElapsed() / 1e6,
                 w->game().Moves, w->game().view.TowerBackground[3].empty() ? "no" : "yes");
 

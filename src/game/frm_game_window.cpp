@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QThread>
 
 #include "game/ui_window_kit.h"
 
@@ -59,8 +58,13 @@ frm_GameWindow::frm_GameWindow(std::unique_ptr<GameBody> game, const char* name,
     Timer1.setParent(this);  // a member: it leaves its parent before the parent cleans up
     Timer1.setInterval(500);
     connect(&Timer1, &QTimer::timeout, this, [this] {
-        if (!busy_) run([&] { game_->Timer1_Timer(); });  // the next tick catches up
+        // The next tick catches up; a demonstration's moves are not timed.
+        if (!busy_ && !game_->DemoRunning) run([&] { game_->Timer1_Timer(); });
     });
+    demo_.setObjectName("DemoTimer");
+    demo_.setParent(this);
+    demo_.setSingleShot(true);
+    connect(&demo_, &QTimer::timeout, this, [this] { stepDemonstration(); });
     qApp->installEventFilter(this);
 }
 
@@ -68,8 +72,36 @@ frm_GameWindow::~frm_GameWindow() { game_->host = nullptr; }
 
 void frm_GameWindow::opened() { loaded_ = true; }
 
+namespace {
+bool isUserInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+}  // namespace
+
 // Keyboard preview: the window sees every key before the control that has the focus.
 bool frm_GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (game_->DemoRunning && isUserInput(event->type())) {
+        // A demonstration takes no input; the window stays painted and can be closed.
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this) return true;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         // The menu's shortcuts (Ctrl+C, Ctrl+V, Ctrl+A ...) win over a text box's own keys.
         auto* w = qobject_cast<QWidget*>(watched);
@@ -98,14 +130,23 @@ bool frm_GameWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void frm_GameWindow::pause(double seconds) { QThread::msleep(static_cast<unsigned long>(seconds * 1000)); }
+bool frm_GameWindow::runDemonstration() {
+    demo_.start(0);
+    return true;
+}
 
-void frm_GameWindow::repaintNow() {
-    sync();
-    repaint();
-    // Let the screen catch up (a menu that just closed, other windows' exposes) while the
-    // demonstration keeps every key and click waiting until it ends.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+void frm_GameWindow::stepDemonstration() {
+    bool more = false;
+    run([&] { more = game_->demoStep(); });
+    if (more) demo_.start(static_cast<int>(game_->demoPauseSeconds() * 1000));
+    else demo_.stop();
+}
+
+void frm_GameWindow::closeEvent(QCloseEvent* e) {
+    // A demonstration ends with its window.
+    demo_.stop();
+    game_->stopDemonstration();
+    QMainWindow::closeEvent(e);
 }
 
 void frm_GameWindow::showEvent(QShowEvent* e) {
@@ -243,12 +284,16 @@ void frm_GameWindow::buildMenu(std::span<const gamewindow::MenuItem> rows) {
 
 void frm_GameWindow::on(const QString& actionName, std::function<void()> command) {
     if (QAction* a = actions_.value(actionName))
-        connect(a, &QAction::triggered, this, [this, command] { run(command); });
+        connect(a, &QAction::triggered, this, [this, command] {
+            if (!game_->DemoRunning) run(command);  // a shortcut reaches no command while a demonstration runs
+        });
 }
 
 void frm_GameWindow::click(const QString& buttonName, std::function<void()> command) {
     if (auto* b = qobject_cast<QAbstractButton*>(widgets_.value(buttonName)))
-        connect(b, &QAbstractButton::clicked, this, [this, command] { run(command); });
+        connect(b, &QAbstractButton::clicked, this, [this, command] {
+            if (!game_->DemoRunning) run(command);
+        });
 }
 
 void frm_GameWindow::connectSharedControls() {

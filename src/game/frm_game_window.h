@@ -61,9 +61,10 @@ public:
     GameBody& body() { return *game_; }
     // Copies what the game holds onto the widgets.
     void sync();
-    void repaintNow() override;
-    void pause(double seconds) override;
     void showNow() override { sync(); }
+    bool runDemonstration() override;
+    // The next move of the running demonstration, then the pause before the one after.
+    void stepDemonstration();
 
     QAction* action(const QString& name) const { return actions_.value(name); }
     QWidget* control(const QString& name) const { return widgets_.value(name); }
@@ -107,6 +108,7 @@ protected:
     virtual void labelShown(const std::string& /*name*/, QLabel* /*label*/) {}
 
     void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QWidget* central_ = nullptr;
@@ -122,6 +124,7 @@ private:
     QSet<QKeySequence> shortcuts_;
     std::vector<QString> hideableMenus_;
     QTimer Timer1;
+    QTimer demo_;  // steps a running demonstration
     GameView shown_;
     bool loaded_ = false;
     int busy_ = 0;  // a command is running; a message box inside it must not let the clock tick into it

@@ -4,10 +4,12 @@
 // Translate, random states and moves, and the recursive demonstration. A variant (the
 // Hanoi game, later the London/Veldmoor game and the twins) supplies its position, its
 // move procedure and the few points where the windows differ.
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/field_value.h"
 #include "base/platform.h"
@@ -26,6 +28,9 @@ public:
     virtual void pause(double /*seconds*/) {}
     // Shows every change of the game so far; a modal box is about to open over the window.
     virtual void showNow() {}
+    // A demonstration has been prepared: true when the host will call demoStep() until it
+    // answers false, pausing demoPauseSeconds() after each step; false to run it at once.
+    virtual bool runDemonstration() { return false; }
     // What a window does for its game: sizes, the backdrop.
     enum class WindowCommand { MouseOnly, MouseAndSyntax, ToggleBackground };
     virtual void windowCommand(WindowCommand /*command*/) {}
@@ -186,6 +191,11 @@ public:
     void cmdSolve_Click();
     void Solve_Recursive(int16_t f, int16_t t, int16_t v, int16_t k);
     void Demo_Pause();
+    // One move of the running demonstration; false once it is over.
+    bool demoStep();
+    // Ends a running demonstration where it stands (its window closes).
+    void stopDemonstration();
+    double demoPauseSeconds() const { return ScrollSpeed * PausePerSpeedStep; }
 
     // The clock's tick, every 500 ms while timerEnabled.
     virtual void Timer1_Timer() {}
@@ -259,6 +269,10 @@ protected:
     virtual void demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) = 0;
 
 private:
+    std::vector<std::array<int16_t, 3>> demoMoves_;
+    size_t demoNext_ = 0;
+    bool demoStepped_ = false;
+
     void pointerTrace(const char* action, int x, int y, const std::string& index);
     int16_t towerOfDisc(int16_t d) const;
     void emptyTowerError(int16_t tower, bool recorded);

@@ -94,25 +94,54 @@ void GameBody::watchSolution(int speed) {
 }
 
 void GameBody::cmdSolve_Click() {
+    if (DemoRunning) return;
     DemoRunning = true;
     int16_t f = 1, t = 3, v = 2;
     demonstrationTowers(f, t, v);
+    demoMoves_.clear();
+    demoNext_ = 0;
     Solve_Recursive(f, t, v, 1);
-    DemoRunning = false;
+    // A window steps the demonstration by its timer and stays alive between the moves;
+    // without one it runs to its end here.
+    demoStepped_ = host && host->runDemonstration();
+    if (!demoStepped_) {
+        while (demoStep()) {}
+    }
 }
 
+// The moves of the recursive solution, in the order they are made; the recursion does not
+// look at the position, so moves a rule refuses are passed on as well.
 void GameBody::Solve_Recursive(int16_t f, int16_t t, int16_t v, int16_t k) {
     if (k >= n) {
-        Move(n, f, t);
+        demoMoves_.push_back({n, f, t});
         return;
     }
     Solve_Recursive(f, v, t, static_cast<int16_t>(k + 1));
-    Move(k, f, t);
+    demoMoves_.push_back({k, f, t});
     Solve_Recursive(v, t, f, static_cast<int16_t>(k + 1));
 }
 
+bool GameBody::demoStep() {
+    if (!DemoRunning) return false;
+    if (demoNext_ < demoMoves_.size()) {
+        const auto [d, f, t] = demoMoves_[demoNext_++];
+        Move(d, f, t);
+    }
+    if (demoNext_ < demoMoves_.size()) return true;
+    stopDemonstration();
+    return false;
+}
+
+void GameBody::stopDemonstration() {
+    DemoRunning = false;
+    demoStepped_ = false;
+    demoMoves_.clear();
+    demoNext_ = 0;
+}
+
 void GameBody::Demo_Pause() {
-    if (!host) return;
+    // A stepping window repaints and waits between the steps itself.
+    if (!host || demoStepped_) return;
     host->repaintNow();
-    if (ScrollSpeed > 0) host->pause(ScrollSpeed * PausePerSpeedStep);
+    if (ScrollSpeed > 0) host->pause(demoPauseSeconds());
 }

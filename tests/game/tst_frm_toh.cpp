@@ -315,6 +315,43 @@ private slots:
         QCOMPARE(slotSeen, QString("2"));
     }
 
+    void aDemonstrationTakesNoInputAndStepsByItsTimer() {
+        open("3");
+        child<QPushButton>("cmdSolve")->click();
+        QVERIFY(window->game().DemoRunning);
+        QCOMPARE(window->game().Moves, int16_t(0));
+        // Typed, clicked and shortcut commands wait out the demonstration.
+        auto* box = child<QLineEdit>("txtSyntax");
+        QTest::keyClicks(box, "3b");
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::mouseClick(child("cmdRandomState"), Qt::LeftButton);
+        QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+        QTest::mousePress(child("FrameToH"), Qt::LeftButton, {}, inArea(480 + 1500, 3000));
+        QCOMPARE(window->game().Moves, int16_t(0));
+        QCOMPARE(child<QLineEdit>("txtState")->text(), QString("1>3: 123 000 000"));
+        QVERIFY(!window->game().disc_lifted);
+        QVERIFY(window->findChild<QTimer*>("DemoTimer")->isActive());
+        for (int i = 0; i < 7; ++i) window->stepDemonstration();
+        QVERIFY(!window->game().DemoRunning);
+        QCOMPARE(text("lblMoves"), QString("Move 7:"));
+        QCOMPARE(child<QLineEdit>("txtState")->text(), QString("1>3: 000 000 123"));
+        QVERIFY(!window->findChild<QTimer*>("DemoTimer")->isActive());
+        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);  // input is back
+        QCOMPARE(text("lblError"), QString("Copied current state 7."));
+    }
+
+    void closingDuringADemonstrationEndsIt() {
+        open("10");
+        window->action("mSlowSolve")->trigger();
+        for (int i = 0; i < 3; ++i) window->stepDemonstration();
+        QCOMPARE(window->game().Moves, int16_t(3));
+        QVERIFY(window->close());
+        QVERIFY(!window->game().DemoRunning);
+        QVERIFY(!window->findChild<QTimer*>("DemoTimer")->isActive());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
+    }
+
     void startMenuOpensTheHanoiWindow() {
         resetSettings();
         QWidget* menu = windows::show("frm_SelectTowers");

@@ -310,6 +310,33 @@ private slots:
         QVERIFY(!g.DemoRunning);
     }
 
+    void aSteppingHostMakesTheDemonstrationMoveByMove() {
+        struct SteppingHost : GameHost {
+            bool runDemonstration() override { return true; }
+        } host;
+        Fakes f;
+        HanoiGame g;
+        g.host = &host;
+        start(g);
+        g.watchSolution(10);
+        QVERIFY(g.DemoRunning);
+        QCOMPARE(g.Moves, int16_t(0));
+        QCOMPARE(g.demoPauseSeconds(), 10 * GameBody::PausePerSpeedStep);
+        g.cmdSolve_Click();  // a second start while one runs changes nothing
+        for (int i = 1; i <= 3; ++i) QVERIFY(g.demoStep());
+        QCOMPARE(g.buildState(), std::string("1>3: 100 230 000"));
+        g.stopDemonstration();
+        QVERIFY(!g.DemoRunning);
+        QVERIFY(!g.demoStep());
+        QCOMPARE(g.Moves, int16_t(3));
+        g.cmdSolve_Click();  // a new one starts from the beginning
+        int steps = 1;
+        while (g.demoStep()) ++steps;
+        QCOMPARE(steps, 7);
+        QCOMPARE(g.buildState(), std::string("1>3: 000 000 123"));
+        QVERIFY(!g.DemoRunning);
+    }
+
     void demonstrationPauses() {
         Fakes f;
         std::map<int, FakeHost> hosts;
