@@ -112,6 +112,28 @@ private slots:
         QCOMPARE(bytes(contents(b)), QByteArray("1\r\n"));
     }
 
+    void aRunStartsOnALineOfItsOwn_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<bool>("repaired");
+        QTest::newRow("new file") << QByteArray() << false;
+        QTest::newRow("whole lines") << QByteArray("1,2\r\n") << false;
+        QTest::newRow("line left open by a killed run") << QByteArray("1,2,") << true;
+        QTest::newRow("torn inside a text") << QByteArray("1,\"ab") << true;
+    }
+    void aRunStartsOnALineOfItsOwn() {
+        QFETCH(QByteArray, before);
+        QFETCH(bool, repaired);
+        const std::string path = at("s.txt");
+        if (!before.isEmpty()) std::ofstream(path, std::ios::binary).write(before.constData(), before.size());
+        DataFile f;
+        QVERIFY2(f.openOnOwnLine(path), f.error().c_str());
+        QCOMPARE(f.repairedLine(), repaired);
+        QVERIFY(f.write({text("new").end()}));
+        QVERIFY(f.sync());
+        QVERIFY(f.close());
+        QCOMPARE(bytes(contents(path)), before + (repaired ? "\r\n" : "") + "\"new\"\r\n");
+    }
+
     void createsAMissingOutputFolder() {
         const std::string path = at("Output/micro_7.txt");
         DataFile f;
