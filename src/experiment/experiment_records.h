@@ -8,6 +8,7 @@
 #include "base/field_value.h"
 #include "base/platform.h"
 #include "experiment/record.h"
+#include "game/trial_recorder.h"
 
 namespace exprec {
 
@@ -48,16 +49,6 @@ bool breaksLineAfter(int16_t moves);
 std::vector<Record> lineBreak(int16_t trial);
 Record trialClosing();
 
-// What a solved main trial adds to the macro data line and to the summary arrays.
-struct TrialResult {
-    int16_t trial = 0, discs = 0, source = 0, target = 0;
-    double f_dd_l = 0;
-    int16_t eSwitches = 0, trialMoves = 0;
-    long long pCount = 0;
-    int16_t eTotal = 0;
-    double trialTime = 0, pTime = 0, eTime = 0;
-    int16_t errorDrops = 0, errorLifts = 0;
-};
 Record macroTrial(const TrialResult& r);
 
 // Closing lines: C1 ends the macro data line, C2 the "<--end--" line, then the states,

@@ -36,7 +36,7 @@ void writeMoveGroups(const std::string& state, const std::string& lastMove, cons
         for (const auto& r : exprec::lineBreak(settings().Current_Trial)) both(r);
 }
 
-void writeTrialResult(const exprec::TrialResult& r) {
+void writeTrialResult(const TrialResult& r) {
     GlobalSettings& g = settings();
     if (r.trial < 0 || r.trial > g.Nr_of_Trials) return;
     if (r.trial > 0) experimentFiles().write(F::Macro, exprec::macroTrial(r));
@@ -52,31 +52,6 @@ void writeTrialResult(const exprec::TrialResult& r) {
 void closeTrialLines() {
     both(exprec::trialClosing());
     experimentFiles().sync();
-}
-
-Next nextStep() {
-    const GlobalSettings& g = settings();
-    if (g.Current_Trial == 0) return Next::Instructions;
-    if (g.Current_Trial < g.Nr_of_Trials) return Next::NextTrial;
-    // A trial beyond the last one (restarted from the menu) ends the run as well.
-    return Next::EndForm;
-}
-
-std::string halfText() { return float64Text(settings().Nr_of_Trials / 2.0); }
-
-Reminder reminder(int16_t trial) {
-    const GlobalSettings& g = settings();
-    const std::string remember = "Please remember:\r\n";
-    const std::string title =
-        "Loading TRIAL " + std::to_string(trial + 1) + " of " + std::to_string(g.Nr_of_Trials);
-    switch (g.Group_Instruction) {
-    case 1: return {"Loading another puzzle", remember + "Try to minimize the number of moves on the NEXT trial!"};
-    case 2:
-        if (g.Nr_of_Trials / 2.0 > trial)
-            return {title, remember + "Try to minimize the number of moves on the LAST " + halfText() + " trials!"};
-        return {title, remember + "Try to minimize the moves on the NEXT trial!"};
-    default: return {"", "Unknown Group_Instruction!"};
-    }
 }
 
 }  // namespace trials

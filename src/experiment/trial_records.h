@@ -23,21 +23,8 @@ void writeMoveGroups(const std::string& state, const std::string& lastMove, cons
 // A solved trial: its macro group (main trials only) and its slot of the summary arrays.
 // A trial beyond Nr_of_Trials has neither a column nor a slot and is kept only in the
 // micro, states and moves files.
-void writeTrialResult(const exprec::TrialResult& result);
+void writeTrialResult(const TrialResult& result);
 // Ends the trial's states and moves lines and hands the data files to the disk.
 void closeTrialLines();
-
-// What the next-trial button does after closing the lines.
-enum class Next { Instructions, NextTrial, EndForm };
-Next nextStep();
-
-struct Reminder {
-    std::string title, text;
-};
-// The reminder shown between main trials, for `trial` just finished.
-Reminder reminder(int16_t trial);
-
-// The text of Nr_of_Trials / 2 as a real number ("3", "2.5").
-std::string halfText();
 
 }  // namespace trials

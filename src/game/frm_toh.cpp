@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "experiment/experiment_recorder.h"
 #include "game/ui_window_kit.h"
 #include "shell/windows.h"
 
@@ -10,6 +11,7 @@ using kit::px;
 
 frm_ToH::frm_ToH(QWidget* parent) : frm_GameWindow(std::make_unique<HanoiGame>(), "frm_ToH", parent) {
     setWindowTitle(" Towers of Hanoi");
+    game().recorder = &experimentRecorder();
     buildLayout();
     buildMenus();
     resize(px(15135), px(10605));
@@ -73,6 +75,17 @@ void frm_ToH::mToggleBackground_Click() {
         }
     }
     game().play("whizz.wav");
+}
+
+void frm_ToH::cmdNext_Click() {
+    trials::Next next = trials::Next::NextTrial;
+    run([&] { next = game().cmdNext_Click(); });
+    const char* handOver = next == trials::Next::Instructions ? "frm_Instructions"
+                           : next == trials::Next::EndForm    ? "frm_EndExperiment"
+                                                              : nullptr;
+    if (!handOver) return;
+    windows::show(handOver);
+    close();
 }
 
 void frm_ToH::Restore_State(const std::string& text) { run([&] { game().Restore_State(text); }); }

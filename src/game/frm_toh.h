@@ -23,6 +23,8 @@ public:
     void mMouseAndSyntax_Click();
     void mViewAll_Click();
     void mToggleBackground_Click();
+    // The next-trial button: the next trial, or the instructions or the end form.
+    void cmdNext_Click();
 
 protected:
     void labelShown(const std::string& name, QLabel* label) override;

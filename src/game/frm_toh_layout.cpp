@@ -1,4 +1,5 @@
 // The Hanoi window's layout table: every control in twips of its parent.
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -159,6 +160,8 @@ void frm_ToH::buildLayout() {
     click("cmd_HideMenus", [&g] { g.HideMenus(); });
     click("cmd_ShowMenus", [&g] { g.ShowMenus(); });
     click("OptionMovesOnly", [&g] { g.OptionMovesOnly_Click(); });
+    if (auto* next = qobject_cast<QAbstractButton*>(control("cmdNext")))
+        connect(next, &QAbstractButton::clicked, this, [this] { cmdNext_Click(); });
     click("OptionMovesAndTime", [&g] { g.OptionMovesAndTime_Click(); });
     connect(static_cast<QLineEdit*>(control("txtTime_Cost_Factor")), &QLineEdit::returnPressed, this,
             [this] { run([&] { game().Read_Time_Cost_Factor(); }); });

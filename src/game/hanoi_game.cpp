@@ -161,7 +161,7 @@ void HanoiGame::scoreMove() {
 
 void HanoiGame::recordMove() {
     recordEvent("Move_to_new_State", FieldValue(static_cast<float>(this_move_duration)));
-    if (experiment() && recorder) recorder->moveGroups(CurrentState, LastMove, DevMode, now() - TrialStart);
+    if (experiment() && recorder) recorder->moveGroups(CurrentState, LastMove, DevMode, now() - TrialStart, Moves);
     setText("lbl_duration", "this_move_duration = " + secondsText(this_move_duration));
 }
 
@@ -205,7 +205,7 @@ bool HanoiGame::solvedInSolve() {
         setText("lblScore", "Score=" + std::to_string(Score) + "!");
         view.enabled["cmdNext"] = true;
         view.focus = "cmdNext";
-        // The trial's macro items and summary slots are written by the trial flow.
+        if (recorder) recorder->trialSolved(trialResult());
     } else {
         message("Unknown Running_mode.");
         return false;
@@ -334,8 +334,10 @@ void HanoiGame::chooseTowers() {
             SourceTower = g.Source_Sequence[trial];
             TargetTower = g.Target_Sequence[trial];
         } else {
-            // No sequence for this trial: keep the towers and say so.
-            setText("lblFeedback", "No preset source and target towers for trial " + std::to_string(trial) + ".");
+            // No sequence for this trial: the default towers, and the feedback line says so.
+            SourceTower = 1;
+            TargetTower = 3;
+            setText("lblFeedback", "No preset towers for trial " + std::to_string(trial) + ": from A to C.");
         }
     } else {
         return;

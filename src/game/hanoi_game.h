@@ -8,23 +8,12 @@
 #include <vector>
 
 #include "game/game_body.h"
+#include "game/trial_recorder.h"
 #include "base/field_value.h"
 #include "puzzle/goals.h"
 #include "puzzle/rules.h"
 #include "puzzle/state_text.h"
 #include "puzzle/stored_states.h"
-
-// Where the experiment's data records go; the Hanoi window writes records only in
-// "Experiment" running mode. Durations are passed with the kind they are written in.
-class TrialRecorder {
-public:
-    virtual ~TrialRecorder() = default;
-    virtual void trialEvent(const std::string& event, const std::string& state, const std::string& lastMove,
-                            const std::string& devMode, double sinceTrialStart, const FieldValue& duration) = 0;
-    virtual void moveGroups(const std::string& state, const std::string& lastMove, const std::string& devMode,
-                            double sinceTrialStart) = 0;
-    virtual void trialOpened(int16_t trial) = 0;
-};
 
 class HanoiGame : public GameBody {
 public:
@@ -88,6 +77,12 @@ public:
     void OptionMovesOnly_Click();
 
     bool experiment() const;
+
+    // Trials of an experiment
+    // The next-trial button: ends the trial's lines, then starts the next trial after its
+    // reminder, or tells the window where to hand over.
+    trials::Next cmdNext_Click();
+    TrialResult trialResult() const;
 
 protected:
     // A variant with its own answers where the windows differ.

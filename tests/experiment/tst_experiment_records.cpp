@@ -51,7 +51,7 @@ class TestExperimentRecords : public QObject {
             trials::writeMoveGroups("s", "d1 t1 > t3 (1>3) ", "pragmatic", m, m);
         }
         trials::writeEvent("Problem_Solved", "s", "d1 t1 > t3 (1>3) ", "pragmatic", moves, FieldValue(double(moves)));
-        exprec::TrialResult r;
+        TrialResult r;
         r.trial = g.Current_Trial;
         r.discs = g.Current_Trial == 0 ? 2 : 5;
         r.source = 1;

@@ -31,7 +31,7 @@ const Longest longestTexts[] = {
       "Random starting state"}},
     {"lblFeedback",
      {"Generating random source and target towers at initialization.",
-      "Setting source and target towers at initialization.", "No preset source and target towers for trial 32767.",
+      "Setting source and target towers at initialization.", "No preset towers for trial 32767: from A to C.",
       "Assuming preset source and target towers.", "Main interactions disabled!"}},
     {"lblError",
      {"Syntax Error: Please indicate the Disc to move by its number (1 to 10 ; '0' for '10').",

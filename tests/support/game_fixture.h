@@ -33,21 +33,26 @@ struct FakeRecorder : TrialRecorder {
     struct MoveGroup {
         std::string state, lastMove, mode;
         double sinceTrialStart = 0;
+        int16_t moves = 0;
     };
 
     std::vector<Record> records;
     std::vector<MoveGroup> groups;
     std::vector<int16_t> openedTrials;
+    std::vector<TrialResult> solved;
+    int closed = 0;
 
     void trialEvent(const std::string& event, const std::string& state, const std::string& lastMove,
                     const std::string& mode, double sinceTrialStart, const FieldValue& duration) override {
         records.push_back({event, state, lastMove, mode, sinceTrialStart, duration});
     }
     void moveGroups(const std::string& state, const std::string& lastMove, const std::string& mode,
-                    double sinceTrialStart) override {
-        groups.push_back({state, lastMove, mode, sinceTrialStart});
+                    double sinceTrialStart, int16_t moves) override {
+        groups.push_back({state, lastMove, mode, sinceTrialStart, moves});
     }
     void trialOpened(int16_t trial) override { openedTrials.push_back(trial); }
+    void trialSolved(const TrialResult& result) override { solved.push_back(result); }
+    void trialClosed() override { ++closed; }
 
     std::vector<std::string> events() const {
         return joined([](const Record& r) { return r.event; });

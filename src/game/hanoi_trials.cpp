@@ -1,0 +1,36 @@
+// The Hanoi game between the trials of an experiment.
+#include "base/global_settings.h"
+#include "game/hanoi_game.h"
+
+TrialResult HanoiGame::trialResult() const {
+    TrialResult r;
+    r.trial = settings().Current_Trial;
+    r.discs = n;
+    r.source = SourceTower;
+    r.target = TargetTower;
+    r.f_dd_l = f_dd_l;
+    r.eSwitches = eSwitches;
+    r.trialMoves = TrialMoves;
+    r.pCount = pCount;
+    r.eTotal = eTotal;
+    r.trialTime = TrialTime;
+    r.pTime = pTime;
+    r.eTime = eTime;
+    r.errorDrops = ErrorDrops;
+    r.errorLifts = ErrorLifts;
+    return r;
+}
+
+trials::Next HanoiGame::cmdNext_Click() {
+    if (experiment() && recorder) recorder->trialClosed();
+    GlobalSettings& g = settings();
+    const trials::Next next = trials::nextStep();
+    if (next == trials::Next::Instructions) {
+        g.Practice_Over = -1;
+    } else if (next == trials::Next::NextTrial) {
+        const trials::Reminder r = trials::reminder(g.Current_Trial);
+        message(r.text, r.title);
+        New_Game();
+    }
+    return next;
+}
