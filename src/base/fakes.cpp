@@ -24,4 +24,12 @@ std::string FakeDialogs::input(const std::string& prompt, const std::string& tit
     return a;
 }
 
+bool FakeDialogs::confirm(const std::string& question, const std::string& title) {
+    questions.push_back({question, title, Icon::None});
+    if (confirmations.empty()) return false;
+    const bool yes = confirmations.front();
+    confirmations.pop_front();
+    return yes;
+}
+
 }  // namespace platform

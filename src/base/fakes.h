@@ -49,11 +49,14 @@ public:
     std::vector<Shown> messages;
     std::vector<Asked> inputs;
     std::deque<std::string> answers;  // scripted answers; an empty queue answers "" (cancel)
+    std::vector<Shown> questions;     // the Yes/No questions asked
+    std::deque<bool> confirmations;   // scripted answers to them; an empty queue answers No
     void message(const std::string& text, const std::string& title, Icon icon) override {
         messages.push_back({text, title, icon});
     }
     std::string input(const std::string& prompt, const std::string& title,
                       const std::string& defaultAnswer) override;
+    bool confirm(const std::string& question, const std::string& title) override;
     std::string lastMessage() const { return messages.empty() ? std::string() : messages.back().text; }
 };
 

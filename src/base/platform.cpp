@@ -53,6 +53,7 @@ public:
         std::cerr << (title.empty() ? ProgramTitle : title) << ": " << text << "\n";
     }
     std::string input(const std::string&, const std::string&, const std::string&) override { return {}; }
+    bool confirm(const std::string&, const std::string&) override { return false; }
 };
 
 class CurrentFolder : public Folder {

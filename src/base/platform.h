@@ -44,6 +44,8 @@ public:
     // A cancelled box answers an empty text.
     virtual std::string input(const std::string& prompt, const std::string& title = "",
                               const std::string& defaultAnswer = "") = 0;
+    // A question with the buttons Yes and No; true for Yes.
+    virtual bool confirm(const std::string& question, const std::string& title = "") = 0;
 };
 
 class Folder {

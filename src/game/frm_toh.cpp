@@ -1,8 +1,10 @@
 #include "game/frm_toh.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QScreen>
 
+#include "base/platform.h"
 #include "experiment/experiment_recorder.h"
 #include "game/ui_window_kit.h"
 #include "shell/windows.h"
@@ -38,6 +40,18 @@ void frm_ToH::labelShown(const std::string& name, QLabel* score) {
     while (f.pointSizeF() > 9 && QFontMetrics(f).horizontalAdvance(score->text()) > score->width())
         f.setPointSizeF(f.pointSizeF() - 1);
     score->setFont(f);
+}
+
+void frm_ToH::closeEvent(QCloseEvent* event) {
+    // An experiment's trial window closes by the program's own steps; the window system's
+    // close button (or Alt+F4) under the subject's hand is asked about first.
+    if (event->spontaneous() && game().experiment() &&
+        !platform::dialogs().confirm("Do you want to close this trial and end the experiment here?\r\n"
+                                     "The data recorded so far are kept.")) {
+        event->ignore();
+        return;
+    }
+    frm_GameWindow::closeEvent(event);
 }
 
 void frm_ToH::mMouseOnly_Click() {

@@ -28,6 +28,7 @@ public:
 
 protected:
     void labelShown(const std::string& name, QLabel* label) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildLayout();

@@ -1,8 +1,9 @@
 #include "shell/frm_background.h"
 
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 // The classic desktop colour of the platform the program was made for; Qt offers no
@@ -20,8 +21,28 @@ frm_Background::frm_Background(QWidget* parent)
     setPalette(desktop);
     setAutoFillBackground(true);
     // Without a window manager "maximised" means nothing, so take the screen's size as well.
-    if (const QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->geometry());
+    if (const QScreen* s = QApplication::primaryScreen()) setGeometry(s->geometry());
     setWindowState(Qt::WindowMaximized);
+    qApp->installEventFilter(this);
+}
+
+bool frm_Background::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow() && !checkPending_) {
+        // Looked at once the command that closed a window is over: it may open the next one.
+        checkPending_ = true;
+        QTimer::singleShot(0, this, [this] { closeWhenAlone(); });
+    }
+    return false;
+}
+
+void frm_Background::closeWhenAlone() {
+    checkPending_ = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (w != this && w->isVisible() && (type == Qt::Window || type == Qt::Dialog)) return;
+    }
+    close();
 }
 
 bool frm_Background::event(QEvent* event) {

@@ -28,6 +28,12 @@ public:
             QString::fromStdString(prompt), QLineEdit::Normal, QString::fromStdString(defaultAnswer), &ok);
         return ok ? answer.toStdString() : std::string();
     }
+    bool confirm(const std::string& question, const std::string& title) override {
+        QMessageBox box(QMessageBox::Question, QString::fromStdString(title.empty() ? ProgramTitle : title),
+                        QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
 };
 
 class ExecutableFolder : public Folder {

@@ -14,6 +14,7 @@
 #include "base/global_settings.h"
 #include "shell/shell_windows.h"
 #include "shell/windows.h"
+#include "shell/shell_test_support.h"
 
 using platform::Fakes;
 
@@ -52,6 +53,19 @@ class TestFrmToH : public QObject {
         const QPoint p = target->mapFrom(area, inPuzzleArea);
         if (press) QTest::mousePress(target, Qt::LeftButton, {}, p);
         else QTest::mouseRelease(target, Qt::LeftButton, {}, p);
+    }
+
+    // As the window system's close button or Alt+F4 does it: a spontaneous close event
+    // for the window.
+    void closeByTheWindowSystem() {
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        QCoreApplication::sendEvent(window->windowHandle(), &close);
+    }
+    // What is left once the commands that closed windows are over.
+    void settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
 private slots:
@@ -240,6 +254,58 @@ private slots:
         QCOMPARE(text("lblError"), QString("Restored initial state 0"));
         QCOMPARE(window->game().Moves, int16_t(0));
         QCOMPARE(edit->text(), box == "txtState" ? QString("1>3: 120 000 300") : QString("some text"));
+    }
+
+    void closingByTheWindowSystemLeavesNoBackdropBehind_data() {
+        QTest::addColumn<bool>("duringDemonstration");
+        QTest::newRow("at rest") << false;
+        QTest::newRow("during a demonstration") << true;
+    }
+    void closingByTheWindowSystemLeavesNoBackdropBehind() {
+        QFETCH(bool, duringDemonstration);
+        open("4");
+        QVERIFY(windows::isOpen("frm_Background"));
+        if (duringDemonstration) {
+            window->action("mSlowSolve")->trigger();
+            window->stepDemonstration();
+            QVERIFY(window->game().DemoRunning);
+        }
+        closeByTheWindowSystem();
+        settle();
+        QVERIFY(!window);
+        QVERIFY(!windows::isOpen("frm_Background"));
+        QVERIFY(!shelltest::anyWindowVisible());
+        QVERIFY(fakes->dialogs.questions.empty());  // only an experiment's trial asks
+    }
+
+    void backdropStaysWhileAnotherWindowTakesOver() {
+        open();
+        window->action("mExit")->trigger();  // the start menu opens, then this window closes
+        settle();
+        QVERIFY(!window);
+        QVERIFY(windows::isOpen("frm_SelectTowers"));
+        QVERIFY(windows::isOpen("frm_Background"));
+        windows::close("frm_SelectTowers");
+        settle();
+        QVERIFY(!windows::isOpen("frm_Background"));
+    }
+
+    void experimentTrialAsksBeforeTheWindowSystemClosesIt() {
+        windows::show("frm_Background");
+        open("5", "Experiment");
+        fakes->dialogs.confirmations = {false};
+        closeByTheWindowSystem();
+        settle();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(fakes->dialogs.questions.size(), size_t(1));
+        QCOMPARE(fakes->dialogs.questions[0].text,
+                 std::string("Do you want to close this trial and end the experiment here?\r\n"
+                             "The data recorded so far are kept."));
+        fakes->dialogs.confirmations = {true};
+        closeByTheWindowSystem();
+        settle();
+        QVERIFY(!window);
+        QVERIFY(!windows::isOpen("frm_Background"));
     }
 
     void enterInTheSyntaxBoxMoves() {

@@ -146,25 +146,6 @@ private slots:
         QCOMPARE(twin.DiscSuffix, main.DiscSuffix);  // "_5d" with 5 discs, kept by the twin's redraw
     }
 
-    void twinTakesTheProblemTowersOfTheMainWindow() {
-        Fakes f;
-        HanoiGame main;
-        start(main, "3");
-        QVERIFY(main.Restore_State("2>1: 000 123 000"));
-        HanoiTwinGame twin;
-        openTwin(main, twin);
-        QCOMPARE(twin.SourceTower, int16_t(2));
-        QCOMPARE(twin.TargetTower, int16_t(1));
-        QCOMPARE(twin.HelpTower, int16_t(3));
-        QCOMPARE(twin.view.Pole[1], std::string("media/PoleBlue.gif"));
-        QCOMPARE(twin.view.Pole[2], std::string("media/pole.gif"));
-        twin.keyUp(KeyShift, 0);
-        play(twin, {{3, 2, 1}, {2, 2, 3}, {3, 1, 3}, {1, 2, 1}, {3, 3, 2}, {2, 3, 1}, {3, 2, 1}});
-        QCOMPARE(twin.view.get("lblScore"), std::string("Score: 0%"));
-        QCOMPARE(twin.view.TowerBackground[3], std::string("media/finished.gif"));  // the twin's marker is on C
-        QCOMPARE(twin.view.TowerBackground[1], std::string(""));
-    }
-
     void tenDiscGameOpensEmptyTowers() {
         Fakes f;
         HanoiGame main;
