@@ -11,11 +11,11 @@ double roundedSeconds(double seconds) { return roundHalfEven(seconds, 3); }
 std::string secondsText(double seconds) { return float32Text(static_cast<float>(roundHalfEven(seconds, 3))); }
 
 GameBody::GameBody(BodyTraits t) : view(t.puzzle.slotsPerTower * 3), traits(t) {
-    const char* const initialTexts[][2] = {{"txtSyntax", "d on t"}, {"txtDisc", "d1"}, {"txtFrom", "t1"},
-                                           {"txtTo", "t2"},         {"txt_d1", "d1"},  {"txt_t2", "t2"},
-                                           {"txtt1", "t1"},         {"txtt2", "t2"},   {"txtSyntax_tt", "t1 t2"},
-                                           {"txtRndNr", "No."}};
-    for (const auto& [name, text] : initialTexts) view.text[name] = text;
+    const std::pair<ViewKey, const char*> initialTexts[] = {
+        {key::txtSyntax, "d on t"}, {key::txtDisc, "d1"}, {key::txtFrom, "t1"}, {key::txtTo, "t2"},
+        {key::txt_d1, "d1"},        {key::txt_t2, "t2"},  {key::txtt1, "t1"},   {key::txtt2, "t2"},
+        {key::txtSyntax_tt, "t1 t2"}, {key::txtRndNr, "No."}};
+    for (const auto& [name, text] : initialTexts) setText(name, text);
 }
 
 double GameBody::now() const { return platform::clock().monotonic(); }
@@ -25,16 +25,16 @@ void GameBody::play(const std::string& sound) const {
 }
 
 void GameBody::setHistoryButtons(bool back, bool forward) {
-    view.enabled["cmdbb"] = back;
-    view.enabled["cmdb"] = back;
-    view.enabled["cmdf"] = forward;
-    view.enabled["cmdff"] = forward;
+    view.enabled[key::cmdbb] = back;
+    view.enabled[key::cmdb] = back;
+    view.enabled[key::cmdf] = forward;
+    view.enabled[key::cmdff] = forward;
 }
 
 void GameBody::recordedRefusal(const std::string& event, const std::string& durationText) {
     const double since = now() - LastActionTime;
     recordEvent(event, FieldValue(roundedSeconds(since)));
-    setText("lbl_duration", durationText + secondsText(since));
+    setText(key::lbl_duration, durationText + secondsText(since));
     LastActionTime = now();
 }
 
@@ -59,27 +59,27 @@ void GameBody::mDifferentInterfaces_Click() {
 }
 
 void GameBody::enableMainInteractions(bool on) {
-    for (const char* name : {"FrameToH", "txtSyntax", "cmdDo"}) view.enabled[name] = on;
+    for (ViewKey name : {key::FrameToH, key::txtSyntax, key::cmdDo}) view.enabled[name] = on;
 }
 
 void GameBody::optDisabled_Click() {
     enableMainInteractions(false);
-    setText("lblFeedback", "Main interactions disabled!");
-    view.checked["optDisabled"] = true;
-    view.checked["optEnabled"] = false;
+    setText(key::lblFeedback, "Main interactions disabled!");
+    view.checked[key::optDisabled] = true;
+    view.checked[key::optEnabled] = false;
 }
 
 void GameBody::optEnabled_Click() {
     enableMainInteractions(true);
-    setText("lblFeedback", "Interactions enabled!");
-    view.checked["optEnabled"] = true;
-    view.checked["optDisabled"] = false;
+    setText(key::lblFeedback, "Interactions enabled!");
+    view.checked[key::optEnabled] = true;
+    view.checked[key::optDisabled] = false;
 }
 
 // State commands ---------------------------------------------------------------------
 
 void GameBody::cmdTranslate_Click() {
-    Restore_State(view.get("txtState"));
+    Restore_State(view.get(key::txtState));
     view.TowerBackground[3] = "";
 }
 
@@ -112,9 +112,9 @@ void GameBody::mRestoreCopiedState_Click() {
     if (!Restore_State(solveStates.pStates[CopiedMove])) return;
     Moves = static_cast<int16_t>(CopiedMove);
     Score = CopiedScore;
-    setText("lblMoves", "Last move " + std::to_string(CopiedMove) + ":");
-    setText("lblScore", std::to_string(Score));
-    setText("lblMoveFeedback", solveStates.pMoveTexts[CopiedMove]);
+    setText(key::lblMoves, "Last move " + std::to_string(CopiedMove) + ":");
+    setText(key::lblScore, std::to_string(Score));
+    setText(key::lblMoveFeedback, solveStates.pMoveTexts[CopiedMove]);
     setError((Moves == 0 ? "Restored initial state " : "Restored copied state ") + std::to_string(CopiedMove));
     play("doOut.wav");
 }

@@ -14,6 +14,7 @@
 #include "base/field_value.h"
 #include "base/platform.h"
 #include "game/game_view.h"
+#include "game/view_keys.h"
 #include "game/history_trace.h"
 #include "puzzle/rules.h"
 #include "puzzle/stored_states.h"
@@ -148,7 +149,7 @@ public:
     int16_t Tower_Of_X(int x) const;
     void cmdEnableObjects_Click() { objectsEnabled = true; }
     void cmdDisableObjects_Click() { objectsEnabled = false; }
-    void setIndicateDisc(bool on) { view.checked["CheckIndicateDisc"] = on; }
+    void setIndicateDisc(bool on) { view.checked[key::CheckIndicateDisc] = on; }
     virtual void optEnabled_Click();
     virtual void optDisabled_Click();
 
@@ -242,8 +243,8 @@ protected:
     void message(const std::string& text, const std::string& title = "", platform::Icon icon = platform::Icon::None);
     std::string input(const std::string& prompt, const std::string& title, const std::string& answer);
 
-    void setText(const std::string& name, const std::string& text) { view.text[name] = text; }
-    void setError(const std::string& text) { setText("lblError", text); }
+    void setText(ViewKey name, const std::string& text) { view.text[name] = text; }
+    void setError(const std::string& text) { setText(key::lblError, text); }
     void setHistoryButtons(bool back, bool forward);
     double now() const;
 
@@ -276,7 +277,7 @@ private:
     void pointerTrace(const char* action, int x, int y, const std::string& index);
     int16_t towerOfDisc(int16_t d) const;
     void emptyTowerError(int16_t tower, bool recorded);
-    void towersCommand(std::optional<int16_t> f, std::optional<int16_t> t, std::initializer_list<const char*> boxes,
+    void towersCommand(std::optional<int16_t> f, std::optional<int16_t> t, std::initializer_list<ViewKey> boxes,
                        bool recordsEmptyTower);
     void puzzleButton(const char* action, int x, int y);
 };

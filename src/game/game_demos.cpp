@@ -19,7 +19,7 @@ void GameBody::Random_State() {
         platform::random().reseed();
         placeRandomDiscs();
         CurrentState = buildState();
-        setText("txtState", CurrentState);
+        setText(key::txtState, CurrentState);
     } while (randomStateSolved());
     Redraw_Discs();
     resetForRandomState();
@@ -34,9 +34,9 @@ void GameBody::resetForRandomState() {
     CopiedMove = 0;
     CopiedScore = 0;  // a paste returns to the random state with the score it had then
     setHistoryButtons(false, false);
-    setText("lblMoveFeedback", "Random starting state");
-    setText("lblMoves", "");
-    setText("lblScore", "");
+    setText(key::lblMoveFeedback, "Random starting state");
+    setText(key::lblMoves, "");
+    setText(key::lblScore, "");
     solveStates.reset(CurrentState);
 }
 
@@ -72,7 +72,7 @@ void GameBody::Random_Moves(long long count) {
 }
 
 void GameBody::cmdInitiate_Click() {
-    const std::string text = view.get("txtRndNr");
+    const std::string text = view.get(key::txtRndNr);
     long long count = 0;
     if (text.empty()) {
         count = static_cast<long long>(std::floor(platform::random().next() * traits.randomCountFactor) + 1) * n;

@@ -10,9 +10,9 @@ void GameBody::switchToExplore() {
     if (DevMode != "pragmatic") return;
     CurrentState = buildState();
     trace.start(CurrentState);
-    setText("lblMoves", "");
+    setText(key::lblMoves, "");
     setError("");
-    setText("lbl_eCount", "0");
+    setText(key::lbl_eCount, "0");
     DevMode = "epistemic";
     exploreEntered();
     play("goIn.wav");
@@ -22,12 +22,12 @@ void GameBody::exploreEntered() {
     eModeStart = now();
     pTime += now() - pModeStart;
     if (eSwitches < MaxCount) ++eSwitches;
-    setText("lblMoveFeedback", "Switching into exploration mode");
-    setText("lbl_pCount", std::to_string(pCount));
-    setText("lblThisMove", "Switch: pragmatic > epistemic mode.");
+    setText(key::lblMoveFeedback, "Switching into exploration mode");
+    setText(key::lbl_pCount, std::to_string(pCount));
+    setText(key::lblThisMove, "Switch: pragmatic > epistemic mode.");
     const double since = now() - pModeStart;
     recordEvent("pragmatic_>_epistemic", FieldValue(roundedSeconds(since)));
-    setText("lbl_duration", "Switch to eMode after " + secondsText(since) + " sec. of pMode");
+    setText(key::lbl_duration, "Switch to eMode after " + secondsText(since) + " sec. of pMode");
 }
 
 void GameBody::switchToSolve() {
@@ -38,7 +38,7 @@ void GameBody::switchToSolve() {
     }
     Restore_State(trace.firstState());
     trace.rewind();
-    setText("lblMoves", "");
+    setText(key::lblMoves, "");
     setError("");
     DevMode = "pragmatic";
     setHistoryButtons(false, false);
@@ -49,15 +49,15 @@ void GameBody::switchToSolve() {
 void GameBody::solveReturned() {
     pModeStart = now();
     eTime += now() - eModeStart;
-    setText("lblMoveFeedback", "Switching back to Move " + std::to_string(Moves) + " in Solution mode");
-    setText("lbl_eCount", std::to_string(trace.eCount));
-    setText("lbl_pCount", std::to_string(pCount));
-    setText("lbl_eCurrentMax", std::to_string(trace.eCurrentMax));
-    setText("lbl_eTotal", std::to_string(eTotal));
-    setText("lblThisMove", "Switched: epistemic > pragmatic mode");
+    setText(key::lblMoveFeedback, "Switching back to Move " + std::to_string(Moves) + " in Solution mode");
+    setText(key::lbl_eCount, std::to_string(trace.eCount));
+    setText(key::lbl_pCount, std::to_string(pCount));
+    setText(key::lbl_eCurrentMax, std::to_string(trace.eCurrentMax));
+    setText(key::lbl_eTotal, std::to_string(eTotal));
+    setText(key::lblThisMove, "Switched: epistemic > pragmatic mode");
     const double since = now() - eModeStart;
     recordEvent("epistemic_>_pragmatic", FieldValue(roundedSeconds(since)));
-    setText("lbl_duration", "Switch to pMode after " + secondsText(since) + " sec. of eMode");
+    setText(key::lbl_duration, "Switch to pMode after " + secondsText(since) + " sec. of eMode");
 }
 
 void GameBody::historyStep(HistoryTrace::Step step) {
@@ -71,10 +71,10 @@ void GameBody::historyStep(HistoryTrace::Step step) {
     }
     const bool jump = step == HistoryTrace::Step::First || step == HistoryTrace::Step::Last;
     play(jump ? "kloink.wav" : "clack.wav");
-    setText("lblMoves", "Exploration move " + std::to_string(trace.eCount) + ":");
-    setText("lblMoveFeedback", trace.moveText());
-    setText("lbl_eCount", "eCount = " + std::to_string(trace.eCount));
-    setText("lblThisMove", trace.moveText());
+    setText(key::lblMoves, "Exploration move " + std::to_string(trace.eCount) + ":");
+    setText(key::lblMoveFeedback, trace.moveText());
+    setText(key::lbl_eCount, "eCount = " + std::to_string(trace.eCount));
+    setText(key::lblThisMove, trace.moveText());
     setHistoryButtons(trace.canGoBack(), trace.canGoForward());
 }
 
@@ -83,9 +83,9 @@ void GameBody::keyDown(int keyCode, int shiftState) {
     if (keyCode == KeyShift) {
         if (DevMode == "pragmatic") switchToExplore();  // auto-repeat finds explore mode on
     } else if (keyCode == KeyLeft && shiftState == 1) {
-        if (view.isEnabled("cmdb") && DevMode == "epistemic") cmdb_Click();
+        if (view.isEnabled(key::cmdb) && DevMode == "epistemic") cmdb_Click();
     } else if (keyCode == KeyRight && shiftState == 1) {
-        if (view.isEnabled("cmdf") && DevMode == "epistemic") cmdf_Click();
+        if (view.isEnabled(key::cmdf) && DevMode == "epistemic") cmdf_Click();
     }
 }
 
@@ -96,9 +96,9 @@ void GameBody::keyUp(int keyCode, int) {
 void GameBody::mToggleEpistemicMode_Click() {
     if (EpistemicEnabled == -1) {
         EpistemicEnabled = 0;
-        setText("lblFeedback", "Epistemic mode disabled.");
+        setText(key::lblFeedback, "Epistemic mode disabled.");
     } else {
         EpistemicEnabled = -1;
-        setText("lblFeedback", "Epistemic mode enabled.");
+        setText(key::lblFeedback, "Epistemic mode enabled.");
     }
 }

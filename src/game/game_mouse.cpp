@@ -36,12 +36,12 @@ void GameBody::Tower_Action(int16_t t) {
 }
 
 void GameBody::pointerTrace(const char* action, int x, int y, const std::string& index) {
-    setText("lblAction", action);
-    setText("lblX", std::to_string(x));
-    setText("lblY", std::to_string(y));
-    setText("lblIndex", index);
+    setText(key::lblAction, action);
+    setText(key::lblX, std::to_string(x));
+    setText(key::lblY, std::to_string(y));
+    setText(key::lblIndex, index);
     if (traits.tracesDiscLifted)
-        setText("lblDiscLifted", std::string("disc_lifted = ") + (disc_lifted ? "True" : "False"));
+        setText(key::lblDiscLifted, std::string("disc_lifted = ") + (disc_lifted ? "True" : "False"));
 }
 
 void GameBody::refuseMouseInSolveMode(bool) {
@@ -75,7 +75,7 @@ void GameBody::Puzzle_Move(int x, int y) {
 
 void GameBody::DiscSpace_Down(int s, int x) {
     const int t = (s - 1) / traits.puzzle.slotsPerTower + 1;
-    if (view.isChecked("CheckIndicateDisc") && view.DiscSpace[s].tag != std::to_string(topDisc(t))) {
+    if (view.isChecked(key::CheckIndicateDisc) && view.DiscSpace[s].tag != std::to_string(topDisc(t))) {
         message("This is not the top Disc of this Tower.");
         return;
     }

@@ -45,20 +45,20 @@ void GameBody::Move(int16_t d, int16_t f, int16_t t) {
     LastMove = moveCode(d, f, t);
     const std::string moveText =
         "Disc " + std::to_string(d) + " from Tower " + puzzle::towerLetter(f) + " to Tower " + puzzle::towerLetter(t);
-    if (traits.clearsFeedbackLine) setText("lblFeedback", "");
+    if (traits.clearsFeedbackLine) setText(key::lblFeedback, "");
     play("clack.wav");
 
     if (solveMode) {
         ++Moves;
         pCount = Moves;
         scoreMove();
-        setText("lblMoves", "Move " + std::to_string(Moves) + ":");
-        setText("lblMoveFeedback", moveText);
+        setText(key::lblMoves, "Move " + std::to_string(Moves) + ":");
+        setText(key::lblMoveFeedback, moveText);
         if (traits.solveMoveClearsError) setError("");
-        setText("lbl_pCount", "pCount = " + std::to_string(pCount));
-        setText("lblThisMove", LastMove);
+        setText(key::lbl_pCount, "pCount = " + std::to_string(pCount));
+        setText(key::lblThisMove, LastMove);
         CurrentState = buildState();
-        setText("txtState", CurrentState);
+        setText(key::txtState, CurrentState);
         recordMove();
         solveStates.store(pCount, CurrentState, moveText);
     } else if (DevMode == "epistemic") {
@@ -66,15 +66,15 @@ void GameBody::Move(int16_t d, int16_t f, int16_t t) {
         trace.add(CurrentState, moveText);
         ++eTotal;
         const bool named = traits.namedExploreCounters;
-        setText("lblMoves", "Exploration move " + std::to_string(trace.eCount) + ":");
-        setText("lblMoveFeedback", moveText);
+        setText(key::lblMoves, "Exploration move " + std::to_string(trace.eCount) + ":");
+        setText(key::lblMoveFeedback, moveText);
         setError("");
-        setText("lbl_eCount", (named ? "eCount = " : "") + std::to_string(trace.eCount));
-        if (traits.explorePCount) setText("lbl_pCount", std::to_string(pCount));
-        setText("lblThisMove", LastMove);
-        setText("lbl_eCurrentMax", (named ? "eCurrentMax = " : "") + std::to_string(trace.eCurrentMax));
-        if (traits.exploreTotal) setText("lbl_eTotal", (named ? "eTotal = " : "") + std::to_string(eTotal));
-        setText("txtState", CurrentState);
+        setText(key::lbl_eCount, (named ? "eCount = " : "") + std::to_string(trace.eCount));
+        if (traits.explorePCount) setText(key::lbl_pCount, std::to_string(pCount));
+        setText(key::lblThisMove, LastMove);
+        setText(key::lbl_eCurrentMax, (named ? "eCurrentMax = " : "") + std::to_string(trace.eCurrentMax));
+        if (traits.exploreTotal) setText(key::lbl_eTotal, (named ? "eTotal = " : "") + std::to_string(eTotal));
+        setText(key::txtState, CurrentState);
         recordMove();
         setHistoryButtons(true, false);
     }
@@ -93,7 +93,7 @@ void GameBody::goalTest() {
     } else if (!solvedInSolve()) {
         return;
     }
-    if (traits.clearsFeedbackLine) setText("lblFeedback", "");
+    if (traits.clearsFeedbackLine) setText(key::lblFeedback, "");
 }
 
 void GameBody::Move_Disc_Picture(int16_t d, int16_t f, int16_t t) {
@@ -121,9 +121,9 @@ void GameBody::resetCounters() {
     HoverTower = PrevHoverTower = 0;
     DevMode = "pragmatic";
     LastMove = "nil";
-    for (const char* name : {"txtSyntax", "lblError", "txtRndNr"}) setText(name, "");
+    for (ViewKey name : {key::txtSyntax, key::lblError, key::txtRndNr}) setText(name, "");
     view.TowerBackground[3] = "";
-    setText("lblThisMove", "no moves yet");
+    setText(key::lblThisMove, "no moves yet");
 }
 
 void GameBody::message(const std::string& text, const std::string& title, platform::Icon icon) {

@@ -22,7 +22,7 @@ int16_t GameBody::towerOfDisc(int16_t d) const {
 }
 
 void GameBody::cmdDo_Click() {
-    const std::string text = view.get("txtSyntax");
+    const std::string text = view.get(key::txtSyntax);
     if (text.empty()) {
         setError("Error: Please enter a command.");
         play("error2.wav");
@@ -45,14 +45,14 @@ void GameBody::cmdDo_Click() {
     ToTower = puzzle::towerNumber(std::string(1, last));
     FromTower = towerOfDisc(SelectedDisc);
     Move(SelectedDisc, FromTower, ToTower);
-    setText("txtSyntax", "");
-    if (view.isEnabled("txtSyntax")) view.focus = "txtSyntax";
+    setText(key::txtSyntax, "");
+    if (view.isEnabled(key::txtSyntax)) view.focus = key::txtSyntax;
 }
 
 void GameBody::cmdDoIt_Click() {
-    const auto d = wholeFromText(view.get("txtDisc"));
-    const auto f = wholeFromText(view.get("txtFrom"));
-    const auto t = wholeFromText(view.get("txtTo"));
+    const auto d = wholeFromText(view.get(key::txtDisc));
+    const auto f = wholeFromText(view.get(key::txtFrom));
+    const auto t = wholeFromText(view.get(key::txtTo));
     if (!d || !f || !t) {
         setError(NumbersError);
         play("error0.wav");
@@ -65,8 +65,8 @@ void GameBody::cmdDoIt_Click() {
 }
 
 void GameBody::cmdOK_Click() {
-    const auto d = wholeFromText(view.get("txt_d1"));
-    const auto t = wholeFromText(view.get("txt_t2"));
+    const auto d = wholeFromText(view.get(key::txt_d1));
+    const auto t = wholeFromText(view.get(key::txt_t2));
     if (!d || !t) {
         setError(NumbersError);
         play("error0.wav");
@@ -99,7 +99,7 @@ std::optional<int16_t> towerOfChar(const std::string& text, bool lastChar) {
 // "Pronto" and "Execute": two towers, the source's top disc moves; the boxes are emptied
 // after a move.
 void GameBody::towersCommand(std::optional<int16_t> f, std::optional<int16_t> t,
-                             std::initializer_list<const char*> boxes, bool recordsEmptyTower) {
+                             std::initializer_list<ViewKey> boxes, bool recordsEmptyTower) {
     if (!f || !t) {
         setError(TowersError);
         play("error0.wav");
@@ -119,15 +119,15 @@ void GameBody::towersCommand(std::optional<int16_t> f, std::optional<int16_t> t,
         return;
     }
     Move(SelectedDisc, FromTower, ToTower);
-    for (const char* box : boxes) setText(box, "");
+    for (ViewKey box : boxes) setText(box, "");
 }
 
 void GameBody::cmdPronto_Click() {
-    towersCommand(towerOfChar(view.get("txtt1"), true), towerOfChar(view.get("txtt2"), true), {"txtt1", "txtt2"},
+    towersCommand(towerOfChar(view.get(key::txtt1), true), towerOfChar(view.get(key::txtt2), true), {key::txtt1, key::txtt2},
                   traits.prontoRecordsEmptyTower);
 }
 
 void GameBody::cmdExecute_Click() {
-    const std::string text = view.get("txtSyntax_tt");
-    towersCommand(towerOfChar(text, false), towerOfChar(text, true), {"txtSyntax_tt"}, false);
+    const std::string text = view.get(key::txtSyntax_tt);
+    towersCommand(towerOfChar(text, false), towerOfChar(text, true), {key::txtSyntax_tt}, false);
 }

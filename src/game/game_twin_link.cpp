@@ -4,7 +4,7 @@
 bool GameBody::Take_Twin_State(const std::string& text) {
     // A refused text (10 discs) leaves the window as it was and claims nothing.
     if (!Restore_State(text)) return false;
-    setText("lblMoveFeedback", "Synchronized with twin towers");
-    setText("lblMoves", "Cheating:");
+    setText(key::lblMoveFeedback, "Synchronized with twin towers");
+    setText(key::lblMoves, "Cheating:");
     return true;
 }

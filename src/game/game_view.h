@@ -6,6 +6,12 @@
 #include <string>
 #include <vector>
 
+// The name of a control in a game's view; the names are declared in view_keys.h.
+struct ViewKey {
+    const char* name;
+    operator std::string() const { return name; }
+};
+
 struct SlotView {
     std::string picture;  // path relative to the program folder, "" for none
     std::string tag = "0";

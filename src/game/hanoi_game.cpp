@@ -61,9 +61,9 @@ PuzzleGeometry HanoiGame::Geometry() {
 HanoiGame::HanoiGame() : HanoiGame(hanoiTraits()) {}
 
 HanoiGame::HanoiGame(BodyTraits traits) : GameBody(traits) {
-    view.text["txtTime_Cost_Factor"] = "5";
-    view.checked["OptionMovesOnly"] = true;
-    view.checked["optEnabled"] = true;
+    view.text[key::txtTime_Cost_Factor] = "5";
+    view.checked[key::OptionMovesOnly] = true;
+    view.checked[key::optEnabled] = true;
 }
 
 
@@ -98,8 +98,8 @@ void HanoiGame::openWindow() {
         window(GameHost::WindowCommand::ToggleBackground);
         if (settings().Group_Device == 1 && EpistemicEnabled == -1) mToggleEpistemicMode_Click();
         mMenus_Click();
-        view.visible["lblMinimum"] = false;
-        view.visible["lblFeedback"] = false;
+        view.visible[key::lblMinimum] = false;
+        view.visible[key::lblFeedback] = false;
     } else if (mode == "Test") {
         window(GameHost::WindowCommand::MouseAndSyntax);
         cmdDisableObjects_Click();
@@ -146,7 +146,7 @@ void HanoiGame::timeMove() {
     const double since = (pCount == 0 && trace.eCount == 0) ? now() - TrialStart : now() - LastActionTime;
     this_move_duration = roundedSeconds(since);
     LastActionTime = now();
-    setText("lbl_duration", "this_move_duration = " + secondsText(this_move_duration));
+    setText(key::lbl_duration, "this_move_duration = " + secondsText(this_move_duration));
 }
 
 std::string HanoiGame::moveCode(int16_t d, int16_t f, int16_t t) const {
@@ -156,20 +156,20 @@ std::string HanoiGame::moveCode(int16_t d, int16_t f, int16_t t) const {
 
 void HanoiGame::scoreMove() {
     ++Score;
-    setText("lblScore", std::to_string(Score));
+    setText(key::lblScore, std::to_string(Score));
 }
 
 void HanoiGame::recordMove() {
     recordEvent("Move_to_new_State", FieldValue(static_cast<float>(this_move_duration)));
     if (experiment() && recorder) recorder->moveGroups(CurrentState, LastMove, DevMode, now() - TrialStart, Moves);
-    setText("lbl_duration", "this_move_duration = " + secondsText(this_move_duration));
+    setText(key::lbl_duration, "this_move_duration = " + secondsText(this_move_duration));
 }
 
 bool HanoiGame::isSolved() const { return puzzle::hanoiSolved(towers, n, TargetTower); }
 
 void HanoiGame::solvedInExplore() {
     recordEvent("Problem_Solved", FieldValue(roundedSeconds(now() - eModeStart)));
-    setText("lbl_duration", "'Solution' at " + secondsText(now() - eModeStart) + " sec. of eMode");
+    setText(key::lbl_duration, "'Solution' at " + secondsText(now() - eModeStart) + " sec. of eMode");
 }
 
 bool HanoiGame::solvedInSolve() {
@@ -179,32 +179,32 @@ bool HanoiGame::solvedInSolve() {
     eTime = roundHalfEven(eTime, 3);
     timerEnabled = false;
     recordEvent("Problem_Solved", FieldValue(roundedSeconds(now() - pModeStart)));
-    setText("lbl_duration", "Solution at " + secondsText(now() - pModeStart) + " sec. of pMode");
+    setText(key::lbl_duration, "Solution at " + secondsText(now() - pModeStart) + " sec. of pMode");
     TrialMoves = static_cast<int16_t>(std::min<long long>(pCount + eTotal, MaxCount));
     if (settings().Current_Trial != 0) optDisabled_Click();
     play("klingklong.wav");
     view.TowerBackground[TargetTower] = "media/finished.gif";
     ErrorLifts = static_cast<int16_t>(roundHalfEven(ErrorLifts / 2.0, 0));
-    setText("lbl_TrialMoves", "TrialMoves = " + std::to_string(TrialMoves));
-    setText("lbl_pMoves", "pCount = " + std::to_string(pCount));
-    setText("lbl_eSwitches", "eSwitches = " + std::to_string(eSwitches));
-    setText("lbl_eMoves", "eCount_thisTrial = " + std::to_string(eTotal));
-    setText("lbl_TrialTime", "TrialTime = " + secondsText(TrialTime) + " sec");
-    setText("lbl_pTime", "pTime = " + float64Text(pTime));
-    setText("lbl_eTime", "eTime = " + secondsText(eTime));
-    setText("lbl_peTimes", "Sum = " + float64Text(pTime + eTime));
-    setText("lbl_first_disc_drop_latency", "f_dd_l = " + secondsText(f_dd_l));
-    setText("lbl_ErrorLifts", "ErrorLifts = " + std::to_string(ErrorLifts));
-    setText("lbl_ErrorDrops", "ErrorDrops = " + std::to_string(ErrorDrops));
+    setText(key::lbl_TrialMoves, "TrialMoves = " + std::to_string(TrialMoves));
+    setText(key::lbl_pMoves, "pCount = " + std::to_string(pCount));
+    setText(key::lbl_eSwitches, "eSwitches = " + std::to_string(eSwitches));
+    setText(key::lbl_eMoves, "eCount_thisTrial = " + std::to_string(eTotal));
+    setText(key::lbl_TrialTime, "TrialTime = " + secondsText(TrialTime) + " sec");
+    setText(key::lbl_pTime, "pTime = " + float64Text(pTime));
+    setText(key::lbl_eTime, "eTime = " + secondsText(eTime));
+    setText(key::lbl_peTimes, "Sum = " + float64Text(pTime + eTime));
+    setText(key::lbl_first_disc_drop_latency, "f_dd_l = " + secondsText(f_dd_l));
+    setText(key::lbl_ErrorLifts, "ErrorLifts = " + std::to_string(ErrorLifts));
+    setText(key::lbl_ErrorDrops, "ErrorDrops = " + std::to_string(ErrorDrops));
     const std::string& mode = settings().Running_mode;
     if (mode == "Test") {
         showFinalScore();
     } else if (mode == "Experiment") {
-        setText("lblMoves", "");
-        setText("lblMoveFeedback", "Problem solved in " + std::to_string(Moves) + " moves!");
-        setText("lblScore", "Score=" + std::to_string(Score) + "!");
-        view.enabled["cmdNext"] = true;
-        view.focus = "cmdNext";
+        setText(key::lblMoves, "");
+        setText(key::lblMoveFeedback, "Problem solved in " + std::to_string(Moves) + " moves!");
+        setText(key::lblScore, "Score=" + std::to_string(Score) + "!");
+        view.enabled[key::cmdNext] = true;
+        view.focus = key::cmdNext;
         if (recorder) recorder->trialSolved(trialResult());
     } else {
         message("Unknown Running_mode.");
@@ -214,10 +214,10 @@ bool HanoiGame::solvedInSolve() {
 }
 
 void HanoiGame::showCounters() {
-    setText("lbl_eCount", std::to_string(trace.eCount));
-    setText("lbl_eCurrentMax", std::to_string(trace.eCurrentMax));
-    setText("lbl_eTotal", std::to_string(eTotal));
-    setText("lbl_pCount", std::to_string(pCount));
+    setText(key::lbl_eCount, std::to_string(trace.eCount));
+    setText(key::lbl_eCurrentMax, std::to_string(trace.eCurrentMax));
+    setText(key::lbl_eTotal, std::to_string(eTotal));
+    setText(key::lbl_pCount, std::to_string(pCount));
 }
 
 void HanoiGame::New_Game() {
@@ -236,31 +236,31 @@ void HanoiGame::New_Game() {
             Read_Time_Cost_Factor();
             resetCounters();
             FinalScore = 0;
-            setText("FrameTrial", "Trial  " + std::to_string(g.Current_Trial));
-            setText("lblMoves", "");
-            setText("lblScore", "0");
-            setText("lblTime", "0 s");
+            setText(key::FrameTrial, "Trial  " + std::to_string(g.Current_Trial));
+            setText(key::lblMoves, "");
+            setText(key::lblScore, "0");
+            setText(key::lblTime, "0 s");
             fillTrialStatistics("?");
             showCounters();
             Minimum = static_cast<int16_t>(puzzle::hanoiMinimum(n));
-            setText("lblMinimum", "Minimum = " + std::to_string(Minimum));
+            setText(key::lblMinimum, "Minimum = " + std::to_string(Minimum));
             ScoringMinimum = Minimum;
         }
         if (experiment() && recorder) recorder->trialOpened(g.Current_Trial);
     }
     optEnabled_Click();
-    view.enabled["cmdNext"] = false;
+    view.enabled[key::cmdNext] = false;
     if (experiment() && g.Group_Instruction == 2)
-        setText("Caption", "Trial " + std::to_string(g.Current_Trial) + " of " + std::to_string(g.Nr_of_Trials));
+        setText(key::Caption, "Trial " + std::to_string(g.Current_Trial) + " of " + std::to_string(g.Nr_of_Trials));
     chooseTowers();
     Draw_Hanoi_Poles();
     for (int t = 1; t <= 3; ++t) view.TowerBackground[t] = "";
-    setText("lblMoveFeedback", "Try to move all discs to tower " + puzzle::towerLetter(TargetTower));
+    setText(key::lblMoveFeedback, "Try to move all discs to tower " + puzzle::towerLetter(TargetTower));
     if (n == 5) DiscSuffix = "_5d";
     towers = puzzle::initialHanoiPosition(n, SourceTower);
     playStartSound();
     CurrentState = buildState();
-    setText("txtState", CurrentState);
+    setText(key::txtState, CurrentState);
     solveStates.reset(CurrentState);
     if (pCount > 0) solveStates.store(pCount, CurrentState, "Initial state");
     setHistoryButtons(false, false);
@@ -272,12 +272,12 @@ void HanoiGame::New_Game() {
         LastActionTime = now();
         TrialTime = this_move_duration = f_dd_l = pTime = eTime = 0;
         Score = 0;
-        setText("lblScore", "0");
-        setText("lblTime", "0 s");
+        setText(key::lblScore, "0");
+        setText(key::lblTime, "0 s");
     }
     if (experiment()) {
         if (recorder) recorder->trialEvent("Start_Trial", CurrentState, "nil", DevMode, now() - TrialStart, FieldValue(999));
-        setText("lbl_duration", "Starting trial!");
+        setText(key::lbl_duration, "Starting trial!");
     }
 }
 
@@ -337,7 +337,7 @@ void HanoiGame::chooseTowers() {
             // No sequence for this trial: the default towers, and the feedback line says so.
             SourceTower = 1;
             TargetTower = 3;
-            setText("lblFeedback", "No preset towers for trial " + std::to_string(trial) + ": from A to C.");
+            setText(key::lblFeedback, "No preset towers for trial " + std::to_string(trial) + ": from A to C.");
         }
     } else {
         return;

@@ -60,8 +60,8 @@ void HanoiTwinGame::Form_Load() {
     DiscSuffix = g.Disc_Type_Suffix;
     DifferentInterfaces = g.Different_Interfaces;
     if (host) host->windowCommand(GameHost::WindowCommand::MouseOnly);
-    setText("lblMoveFeedback", "Parallel version launched in training mode.");
-    for (const char* name : {"lblMoves", "lblMinimum", "lblScore", "lblTimeToSolve", "lblError", "txtSyntax"})
+    setText(key::lblMoveFeedback, "Parallel version launched in training mode.");
+    for (ViewKey name : {key::lblMoves, key::lblMinimum, key::lblScore, key::lblTimeToSolve, key::lblError, key::txtSyntax})
         setText(name, "");
     Redraw_Discs();
     setHistoryButtons(false, false);
@@ -84,25 +84,25 @@ void HanoiTwinGame::refuseMouseInSolveMode(bool press) {
 }
 
 void HanoiTwinGame::exploreEntered() {
-    setText("lblMoveFeedback", "Twin towers in exploration mode");
-    setText("lblThisMove", "");
+    setText(key::lblMoveFeedback, "Twin towers in exploration mode");
+    setText(key::lblThisMove, "");
 }
 
 void HanoiTwinGame::solveReturned() {
-    setText("lblMoveFeedback", "Switching back into solution mode");
-    for (const char* name : {"lbl_eCount", "lbl_eCurrentMax", "lblThisMove"}) setText(name, "");
-    setText("lbl_pCount", std::to_string(pCount));
+    setText(key::lblMoveFeedback, "Switching back into solution mode");
+    for (ViewKey name : {key::lbl_eCount, key::lbl_eCurrentMax, key::lblThisMove}) setText(name, "");
+    setText(key::lbl_pCount, std::to_string(pCount));
 }
 
 void HanoiTwinGame::optDisabled_Click() {
     enableMainInteractions(false);
-    setText("lblMoves", "");
-    setText("lblMoveFeedback", "Look only mode");
+    setText(key::lblMoves, "");
+    setText(key::lblMoveFeedback, "Look only mode");
 }
 
 void HanoiTwinGame::optEnabled_Click() {
     enableMainInteractions(true);
-    setText("lblMoveFeedback", "Interactions enabled");
+    setText(key::lblMoveFeedback, "Interactions enabled");
 }
 
 // The twin's move procedure: the Hanoi window's rules with the numbered size text, no
@@ -116,17 +116,17 @@ bool HanoiTwinGame::solvedInSolve() {
     play("klingklong.wav");
     view.TowerBackground[MarkerTower] = "media/finished.gif";
     FinalScore = roundHalfEven(static_cast<double>(Minimum) / Moves, 3);
-    setText("lblScore", "Score: " + float32Text(static_cast<float>(FinalScore * 100)) + "%");
-    setText("lblTimeToSolve", float64Text(roundHalfEven(TimeToSolve, 0)) + " seconds");
+    setText(key::lblScore, "Score: " + float32Text(static_cast<float>(FinalScore * 100)) + "%");
+    setText(key::lblTimeToSolve, float64Text(roundHalfEven(TimeToSolve, 0)) + " seconds");
     return true;
 }
 
 void HanoiTwinGame::resetForRandomState() {
     Moves = 0;
     Minimum = 0;
-    setText("lblMinimum", "Minimum unknown");
-    setText("lblMoveFeedback", "Random starting state");
-    setText("lblMoves", "");
+    setText(key::lblMinimum, "Minimum unknown");
+    setText(key::lblMoveFeedback, "Random starting state");
+    setText(key::lblMoves, "");
     view.TowerBackground[MarkerTower] = "";
 }
 
@@ -135,14 +135,14 @@ void HanoiTwinGame::New_Twin_Game() {
     playStartSound();
     resetCounters();
     FinalScore = 0;
-    for (const char* name : {"lblMoves", "lblScore", "lblTimeToSolve", "lbl_eCount", "lbl_eCurrentMax", "lbl_pCount"})
+    for (ViewKey name : {key::lblMoves, key::lblScore, key::lblTimeToSolve, key::lbl_eCount, key::lbl_eCurrentMax, key::lbl_pCount})
         setText(name, "");
-    setText("lblMoveFeedback", "No moves yet");
+    setText(key::lblMoveFeedback, "No moves yet");
     towers = puzzle::initialHanoiPosition(n, 1);
     Minimum = static_cast<int16_t>(puzzle::hanoiMinimum(n));
-    setText("lblMinimum", "Minimum = " + std::to_string(Minimum));
+    setText(key::lblMinimum, "Minimum = " + std::to_string(Minimum));
     CurrentState = buildState();
-    setText("txtState", CurrentState);
+    setText(key::txtState, CurrentState);
     setHistoryButtons(false, false);
 }
 

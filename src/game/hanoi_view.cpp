@@ -100,22 +100,22 @@ void HanoiGame::setSourceTargetMode(const std::string& mode) {
         return;
     }
     settings().Source_Target_Mode = mode;
-    setText("lblFeedback", feedback);
+    setText(key::lblFeedback, feedback);
 }
 
-static const char* const HideableMenus[] = {"mState", "mMode", "mView", "mTV", "mHelp"};
+static const ViewKey HideableMenus[] = {key::mState, key::mMode, key::mView, key::mTV, key::mHelp};
 
 void HanoiGame::HideMenus() {
-    for (const char* m : HideableMenus) view.visible[m] = false;
+    for (ViewKey m : HideableMenus) view.visible[m] = false;
     MenusVisible = 0;
-    setText("lblFeedback", "Hiding all menus.");
+    setText(key::lblFeedback, "Hiding all menus.");
     play("whizz.wav");
 }
 
 void HanoiGame::ShowMenus() {
-    for (const char* m : HideableMenus) view.visible[m] = true;
+    for (ViewKey m : HideableMenus) view.visible[m] = true;
     MenusVisible = -1;
-    setText("lblFeedback", "Showing all menus.");
+    setText(key::lblFeedback, "Showing all menus.");
     play("blib.wav");
 }
 
@@ -142,7 +142,7 @@ bool HanoiGame::randomStateSolved() const { return puzzle::hanoiSolved(towers, n
 void HanoiGame::resetForRandomState() {
     GameBody::resetForRandomState();
     Minimum = -1;
-    setText("lblMinimum", "Minimum unknown");
+    setText(key::lblMinimum, "Minimum unknown");
     // Without a minimum the final score is measured against the fewest moves from here.
     ScoringMinimum = static_cast<int16_t>(puzzle::hanoiDistance(towers, n, TargetTower));
     view.TowerBackground[TargetTower] = "";

@@ -10,6 +10,7 @@
 #include "game/frm_toh.h"
 #include "game/ui_game_windows.h"
 #include "game/ui_window_kit.h"
+#include "support/view_contract.h"
 #include "base/fakes.h"
 #include "base/global_settings.h"
 #include "shell/shell_windows.h"
@@ -416,6 +417,82 @@ private slots:
         QVERIFY(!window->findChild<QTimer*>("DemoTimer")->isActive());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window.isNull());
+    }
+
+    // A varied game through the window: every name the game wrote on the way has its control.
+    void everyNameTheGameWritesHasItsControl() {
+        open("3");
+        auto type = [&](const char* command) {
+            auto* box = child<QLineEdit>("txtSyntax");
+            QTest::keyClicks(box, command);
+            QTest::keyClick(box, Qt::Key_Return);
+        };
+        auto press = [&](const char* button) { QTest::mouseClick(child(button), Qt::LeftButton); };
+        auto fill = [&](const char* box, const char* text) {
+            auto* edit = child<QLineEdit>(box);
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+        };
+        type("3b");
+        type("2b");  // refused by the size rule
+        type("x");
+        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+        QTest::mouseMove(child("FrameToH"), inArea(3840 + 1500, 3000));
+        routed(true, inArea(7200 + 1500, 3000));  // an empty tower
+        routed(false, inArea(7200 + 1500, 3000));
+        press("optEpistemic");
+        type("3c");
+        type("3a");
+        for (const char* step : {"cmdb", "cmdbb", "cmdf", "cmdff"}) press(step);
+        press("optPragmatic");
+        fill("txtDisc", "3");
+        fill("txtFrom", "2");
+        fill("txtTo", "3");
+        press("cmdDoIt");
+        fill("txt_d1", "3");
+        fill("txt_t2", "2");
+        press("cmdOK");
+        press("cmdPronto");
+        fill("txtSyntax_tt", "13");
+        press("cmdExecute");
+        press("cmdRandomState");
+        fill("txtRndNr", "3");
+        press("cmdInitiate");
+        QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+        fill("txtState", "1>3: 123 000 000");
+        press("cmdTranslate");
+        press("OptionMovesAndTime");
+        fakes->clock.advance(10);
+        QMetaObject::invokeMethod(window->findChild<QTimer*>("Timer1"), "timeout", Qt::DirectConnection);
+        press("cmd_HideMenus");
+        press("cmd_ShowMenus");
+        press("optDisabled");
+        press("optEnabled");
+        press("CheckIndicateDisc");
+        window->action("mToggleEpistemicMode")->trigger();
+        window->action("mEpistemic")->trigger();
+        window->action("mFastSolve")->trigger();  // the solution ends explore-mode's trace in "Almost..."
+        while (window->game().DemoRunning) window->stepDemonstration();
+        window->action("mPragmatic")->trigger();
+        press("cmdSolve");
+        while (window->game().DemoRunning) window->stepDemonstration();
+        QCOMPARE(text("lbl_TrialMoves").left(13), QString("TrialMoves = "));
+        QStringList missing = fixture::missingControls(window, window->game().view);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+
+        delete window;
+        open("2", "Experiment");
+        settings().Group_Instruction = 2;  // the trial counter in the caption
+        window->action("mInitialize")->trigger();
+        QCOMPARE(window->windowTitle().left(6), QString("Trial "));
+        window->run([&] {
+            window->game().Move(2, 1, 2);
+            window->game().Move(1, 1, 3);
+            window->game().Move(2, 2, 3);
+        });
+        QVERIFY(window->game().view.isEnabled("cmdNext"));
+        missing = fixture::missingControls(window, window->game().view);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
     }
 
     void startMenuOpensTheHanoiWindow() {
