@@ -295,6 +295,29 @@ private slots:
         QCOMPARE(twin.solveStates.pStates.size(), size_t(2));
     }
 
+    void twinRecordsNothingEvenInAnExperiment() {
+        // Even wired to a recorder in experiment running mode, a training copy writes nothing.
+        Fakes f;
+        HanoiGame main;
+        start(main, "2", "Experiment");
+        HanoiTwinGame twin;
+        FakeRecorder rec;
+        twin.recorder = &rec;
+        openTwin(main, twin);
+        twin.Tower_Action(3);    // a failed lift from the empty tower C
+        twin.cmdPronto_Click();  // "t1" "t2": disc 2 from A to B, an explore move
+        twin.Move(1, 1, 2);      // refused by size
+        QCOMPARE(twin.view.get("lblError"), std::string("Error 3: Disc 1 is larger than the top Disc of Tower B."));
+        twin.keyUp(KeyShift, 0);
+        play(twin, {{2, 1, 2}, {1, 1, 3}, {2, 2, 3}});
+        twin.keyDown(KeyShift, 1);
+        QCOMPARE(twin.view.get("lblScore"), std::string("Score: 0%"));
+        QVERIFY(rec.records.empty());
+        QVERIFY(rec.groups.empty());
+        QVERIFY(rec.solved.empty());
+        QVERIFY(rec.openedTrials.empty());
+    }
+
     void mainInteractionsOffIsLookOnly() {
         Fakes f;
         HanoiGame main;
