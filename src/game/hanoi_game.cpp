@@ -58,13 +58,13 @@ PuzzleGeometry HanoiGame::Geometry() {
     return p;
 }
 
-HanoiGame::HanoiGame() : HanoiGame(hanoiTraits()) {}
-
-HanoiGame::HanoiGame(BodyTraits traits) : GameBody(traits) {
+HanoiGame::HanoiGame() : HanoiGame(hanoiTraits()) {
+    // The scoring options only the Hanoi window has.
     view.text[key::txtTime_Cost_Factor] = "5";
     view.checked[key::OptionMovesOnly] = true;
-    view.checked[key::optEnabled] = true;
 }
+
+HanoiGame::HanoiGame(BodyTraits traits) : GameBody(traits) { view.checked[key::optEnabled] = true; }
 
 
 bool HanoiGame::experiment() const { return settings().Running_mode == "Experiment"; }

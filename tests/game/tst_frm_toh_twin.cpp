@@ -16,6 +16,7 @@
 #include "game/ui_window_kit.h"
 #include "shell/shell_windows.h"
 #include "shell/windows.h"
+#include "support/view_contract.h"
 
 using platform::Fakes;
 
@@ -204,6 +205,48 @@ private slots:
         QTest::mouseClick(child(twin, "lbl_zone(1)"), Qt::LeftButton);
         QTest::mouseClick(child(twin, "lbl_zone(3)"), Qt::LeftButton);
         QCOMPARE(text(twin, "lblMoveFeedback"), QString("Disc 3 from Tower A to Tower C"));
+    }
+
+    // A varied game through the twin: every name its game wrote on the way has its control.
+    void everyNameTheTwinWritesHasItsControl() {
+        frm_ToH_twin* twin = twinOf(openMain("3"));
+        auto press = [&](const char* button) { QTest::mouseClick(child(twin, button), Qt::LeftButton); };
+        auto type = [&](const char* box, const char* text, bool enter = false) {
+            auto* edit = child<QLineEdit>(twin, box);
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+            if (enter) QTest::keyClick(edit, Qt::Key_Return);
+        };
+        type("txtSyntax", "3b", true);
+        type("txtSyntax", "2b", true);  // refused by the size rule
+        drag(twin, 7200 + 1500, 3840 + 1500);  // an empty tower
+        for (const char* step : {"cmdb", "cmdbb", "cmdf", "cmdff"}) press(step);
+        press("optPragmatic");
+        type("txtDisc", "3");
+        type("txtFrom", "2");
+        type("txtTo", "3");
+        press("cmdDoIt");
+        type("txt_d1", "3");
+        type("txt_t2", "2");
+        press("cmdOK");
+        press("cmdPronto");
+        type("txtSyntax_tt", "13");
+        press("cmdExecute");
+        press("cmdRandomState");
+        type("txtRndNr", "3");
+        press("cmdInitiate");
+        type("txtState", "1>3: 123 000 000");
+        press("cmdTranslate");
+        press("optDisabled");
+        press("optEnabled");
+        press("CheckIndicateDisc");
+        press("cmdEnableObjects");
+        twin->action("mEpistemic_copy")->trigger();
+        twin->action("mFastSolve_copy")->trigger();
+        while (twin->game().DemoRunning) twin->stepDemonstration();
+        QCOMPARE(text(twin, "lblScore"), QString("Score: 100%"));
+        const QStringList missing = fixture::missingControls(twin, twin->game().view);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
     }
 
     void soundItemsDoNothing() {
