@@ -160,8 +160,13 @@ void HanoiGame::scoreMove() {
 }
 
 void HanoiGame::recordMove() {
-    recordEvent("Move_to_new_State", FieldValue(static_cast<float>(this_move_duration)));
-    if (experiment() && recorder) recorder->moveGroups(CurrentState, LastMove, DevMode, now() - TrialStart, Moves);
+    if (experiment() && recorder) {
+        // One clock reading, so the micro, states and moves files show the same time.
+        const double since = now() - TrialStart;
+        recorder->trialEvent("Move_to_new_State", CurrentState, LastMove, DevMode, since,
+                             FieldValue(static_cast<float>(this_move_duration)));
+        recorder->moveGroups(CurrentState, LastMove, DevMode, since, Moves);
+    }
     setText(key::lbl_duration, "this_move_duration = " + secondsText(this_move_duration));
 }
 
