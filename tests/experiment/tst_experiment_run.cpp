@@ -1,0 +1,184 @@
+// A whole experiment through the program's own windows: start menu, settings,
+// questionnaire, both instructions, the practice trial and three main trials (two explore
+// moves in trial 1), the free answer and Exit. The files it leaves are compared byte for
+// byte with a kept set. The clock is the fake one, so every time in the files is set by
+// the script; date-times are masked all the same, so only the program's own work counts.
+//
+// QUARNEL_WRITE_GOLDEN=1 writes the kept set anew from this run.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "base/fakes.h"
+#include "base/global_settings.h"
+#include "experiment/experiment_files.h"
+#include "experiment/ui_experiment_windows.h"
+#include "game/frm_toh.h"
+#include "game/ui_game_windows.h"
+#include "shell/shell_test_support.h"
+#include "shell/shell_windows.h"
+#include "shell/windows.h"
+#include "support/data_files.h"
+
+namespace {
+
+const QString Golden = QUARNEL_SOURCE_DIR "/tests/experiment/golden/";
+const QStringList Files = {"Macro.txt",   "micro_7.txt", "States_7.txt",    "Moves_7.txt",
+                           "Summary.txt", "Sum_SPSS.txt", "FreeAnswer_7.txt"};
+
+template <class T = QWidget>
+T* control(const QString& window, const QString& name) {
+    QWidget* w = windows::find(window);
+    T* c = w ? w->findChild<T*>(name) : nullptr;
+    if (!c) qFatal("no %s in %s", qPrintable(name), qPrintable(window));
+    return c;
+}
+
+void click(const QString& window, const QString& name) {
+    QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton);
+}
+
+QByteArray masked(QByteArray bytes) {
+    static const QRegularExpression dateTime("#\\d{4}-\\d\\d-\\d\\d( \\d\\d:\\d\\d:\\d\\d)?#");
+    return QString::fromLatin1(bytes).replace(dateTime, "#date-time#").toLatin1();
+}
+
+void hanoi(int n, int f, int t, std::vector<std::pair<int, int>>& out) {
+    if (n == 0) return;
+    hanoi(n - 1, f, 6 - f - t, out);
+    out.push_back({f, t});
+    hanoi(n - 1, 6 - f - t, t, out);
+}
+
+}  // namespace
+
+class TestExperimentRun : public QObject {
+    Q_OBJECT
+    QTemporaryDir* dir = nullptr;
+    platform::Fakes* fakes = nullptr;
+
+    // A move by the tower clicks, a little later than the last action.
+    void towerMove(HanoiGame& g, int f, int t) {
+        auto* toh = static_cast<frm_ToH*>(windows::find("frm_ToH"));
+        fakes->clock.advance(0.75);
+        toh->run([&] { g.Tower_Action(int16_t(f)); });
+        fakes->clock.advance(0.5);
+        toh->run([&] { g.Tower_Action(int16_t(t)); });
+    }
+    void solve(int discs) {
+        auto& g = static_cast<frm_ToH*>(windows::find("frm_ToH"))->game();
+        std::vector<std::pair<int, int>> moves;
+        hanoi(discs, g.SourceTower, g.TargetTower, moves);
+        for (auto [f, t] : moves) towerMove(g, f, t);
+        QVERIFY(control<QPushButton>("frm_ToH", "cmdNext")->isEnabled());
+    }
+    void readInstructions() {
+        QVERIFY(windows::isOpen("frm_Instructions"));
+        fakes->clock.advance(20);
+        click("frm_Instructions", "cmdOK");
+        click("frm_Instructions", "cmdNext");
+        QVERIFY(windows::isOpen("frm_ToH"));
+    }
+
+private slots:
+    void init() {
+        resetSettings();
+        dir = new QTemporaryDir;
+        fakes = new platform::Fakes;
+        fakes->folder.folder = dir->path().toStdString();
+        QVERIFY(QDir().mkpath(dir->path() + "/Input"));
+        for (const QString& f : QDir(QUARNEL_SOURCE_DIR "/Input").entryList(QDir::Files))
+            QVERIFY(QFile::copy(QUARNEL_SOURCE_DIR "/Input/" + f, dir->path() + "/Input/" + f));
+        registerShellWindows();
+        registerGameWindows();
+        registerExperimentWindows();
+    }
+    void cleanup() {
+        shelltest::closeAllWindows();
+        experimentFiles().close();
+        delete fakes;
+        delete dir;
+    }
+
+    void aWholeExperimentLeavesTheKeptFiles() {
+        windows::show("frm_SelectTowers");
+        windows::find("frm_SelectTowers")->findChild<QAction*>("mStartExperiment1")->trigger();
+        QVERIFY(windows::isOpen("frm_Background"));
+
+        const QString settingsForm = "frm_ExperimentalSettings";
+        control<QLineEdit>(settingsForm, "txt_ID")->setText("7");
+        control<QLineEdit>(settingsForm, "txt_Nr_of_Trials")->setText("3");
+        control<QListWidget>(settingsForm, "listGroup")->setCurrentRow(3);
+        click(settingsForm, "cmd_Initialize");
+        click(settingsForm, "cmd_OK");
+
+        const QString subject = "frm_SubjectData";
+        auto* age = control<QComboBox>(subject, "comboAge");
+        QTest::keyClick(age->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(age->lineEdit(), "25");
+        control<QRadioButton>(subject, "optSex(0)")->setChecked(true);
+        control<QComboBox>(subject, "comboOccupation")->setEditText("Nurse \"RN\"");
+        control<QComboBox>(subject, "comboField")->setEditText("Biology");
+        control<QComboBox>(subject, "comboYear")->setEditText("3");
+        click(subject, "cmdOK");
+
+        readInstructions();
+        solve(2);  // the practice trial
+        click("frm_ToH", "cmdNext");
+        readInstructions();
+
+        // Trial 1: two explore moves with SHIFT held, then the solution.
+        auto* toh = static_cast<frm_ToH*>(windows::find("frm_ToH"));
+        HanoiGame& g = toh->game();
+        fakes->clock.advance(1);
+        toh->run([&] { g.keyDown(16, 1); });
+        towerMove(g, 1, 2);
+        towerMove(g, 1, 3);
+        fakes->clock.advance(1);
+        toh->run([&] { g.keyUp(16, 0); });
+        solve(5);
+        for (int trial = 2; trial <= 3; ++trial) {
+            click("frm_ToH", "cmdNext");
+            QCOMPARE(fakes->dialogs.messages.back().title, std::string("Loading another puzzle"));
+            solve(5);
+        }
+        click("frm_ToH", "cmdNext");
+
+        const QString end = "frm_EndExperiment";
+        QVERIFY(windows::isOpen(end));
+        control<QTextEdit>(end, "txtFreeAnswer")->setPlainText("I found that... exploring helped, \"a bit\".\nSecond line.");
+        click(end, "cmdFinished");
+        click(end, "cmdExit");
+        QVERIFY(!windows::isOpen(end));
+
+        // Nothing went wrong on the way: the only boxes were the two reminders.
+        QCOMPARE(int(fakes->dialogs.messages.size()), 2);
+        const QString output = dir->path() + "/Output/";
+        QCOMPARE(QDir(output).entryList(QDir::Files).size(), Files.size());
+        const bool write = qEnvironmentVariableIntValue("QUARNEL_WRITE_GOLDEN") == 1;
+        if (write) QVERIFY(QDir().mkpath(Golden));
+        for (const QString& name : Files) {
+            QFile made(output + name);
+            QVERIFY2(made.open(QIODevice::ReadOnly), qPrintable(name));
+            const QByteArray bytes = made.readAll();
+            if (write) {
+                QFile kept(Golden + name);
+                QVERIFY(kept.open(QIODevice::WriteOnly));
+                kept.write(bytes);
+                continue;
+            }
+            QFile kept(Golden + name);
+            QVERIFY2(kept.open(QIODevice::ReadOnly), qPrintable(name));
+            QCOMPARE(masked(bytes), masked(kept.readAll()));
+        }
+    }
+};
+
+QTEST_MAIN(TestExperimentRun)
+#include "tst_experiment_run.moc"
