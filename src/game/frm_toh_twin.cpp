@@ -1,10 +1,8 @@
 #include "game/frm_toh_twin.h"
 
-#include <QApplication>
 #include <QScreen>
+#include <algorithm>
 
-#include "base/global_settings.h"
-#include "game/frm_toh.h"
 #include "game/ui_twin_link.h"
 #include "game/ui_window_kit.h"
 #include "shell/windows.h"
