@@ -102,7 +102,6 @@ void frm_ToH::cmdNext_Click() {
     close();
 }
 
-void frm_ToH::Restore_State(const std::string& text) { run([&] { game().Restore_State(text); }); }
 
 void frm_ToH::Open_Twin() {
     run([&] { game().Write_Twin_HandOver(); });

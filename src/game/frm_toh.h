@@ -11,8 +11,6 @@ public:
     explicit frm_ToH(QWidget* parent = nullptr);
 
     HanoiGame& game() { return static_cast<HanoiGame&>(body()); }
-    // Reads a state text into the position and redraws (used by the twin window).
-    void Restore_State(const std::string& text);
     // Hands the position and options over, then opens a fresh twin in place of any open one.
     void Open_Twin();
 
