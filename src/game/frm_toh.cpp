@@ -102,7 +102,6 @@ void frm_ToH::cmdNext_Click() {
     close();
 }
 
-
 void frm_ToH::Open_Twin() {
     run([&] { game().Write_Twin_HandOver(); });
     windows::close("frm_ToH_twin");
