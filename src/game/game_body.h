@@ -180,7 +180,7 @@ public:
     // State commands
     void cmdTranslate_Click();
     void mCopyCurrentState_Click();
-    void mRestoreCopiedState_Click();
+    virtual void mRestoreCopiedState_Click();
 
     // Demonstrations
     void Random_State();
@@ -267,6 +267,7 @@ protected:
     virtual bool randomMoveAllowed(int16_t f, int16_t t) const = 0;
     // Prepares the demonstration (a new game where the window needs one) and names its
     // towers: from, to and via.
+    // A from-tower outside 1..3 means there is nothing to demonstrate.
     virtual void demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) = 0;
 
 private:

@@ -12,15 +12,28 @@ int16_t drawTower() { return static_cast<int16_t>(std::floor(platform::random().
 // Draws without an acceptable pair before a random move gives up; the Hanoi rules never
 // get near it, it only keeps a puzzle without a usable move from looping for ever.
 constexpr int MaxDraws = 100000;
+// Random states drawn before a random state gives up: only poles that admit no state but
+// the goal come near it.
+constexpr int MaxStateDraws = 1000;
 }  // namespace
 
 void GameBody::Random_State() {
-    do {
+    // Poles on which every arrangement is the goal would have it draw for ever.
+    const std::string before = buildState();
+    for (int draw = 1;; ++draw) {
         platform::random().reseed();
         placeRandomDiscs();
         CurrentState = buildState();
-        setText(key::txtState, CurrentState);
-    } while (randomStateSolved());
+        if (!randomStateSolved()) break;
+        if (draw == MaxStateDraws) {
+            Restore_State(before);
+            CurrentState = buildState();
+            setError("Error: Every random state of these poles is the goal; the position stays as it was.");
+            play("error0.wav");
+            return;
+        }
+    }
+    setText(key::txtState, CurrentState);
     Redraw_Discs();
     resetForRandomState();
     play("info.wav");
@@ -100,7 +113,7 @@ void GameBody::cmdSolve_Click() {
     demonstrationTowers(f, t, v);
     demoMoves_.clear();
     demoNext_ = 0;
-    Solve_Recursive(f, t, v, 1);
+    if (f >= 1 && f <= 3) Solve_Recursive(f, t, v, 1);
     // A window steps the demonstration by its timer and stays alive between the moves;
     // without one it runs to its end here.
     demoStepped_ = host && host->runDemonstration();

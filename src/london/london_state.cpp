@@ -6,9 +6,8 @@ namespace london {
 
 namespace {
 
-std::string refusal(const std::string& text, const puzzle::LimitedPosition& current, const std::string& why) {
-    return "Error: '" + text + "' is not a valid state for pole heights " + heightsText(current) + " (" + why +
-           ").";
+std::string refusal(const std::string& text, const puzzle::LimitedPosition&, const std::string& why) {
+    return "Error: '" + text + "' is not a valid state: " + why + ".";
 }
 
 }  // namespace
@@ -27,7 +26,7 @@ StateReading readCheckedState(const std::string& text, const puzzle::LimitedPosi
         needed += static_cast<size_t>(current[t].Height);
     }
     if (text.size() != needed)
-        return {std::nullopt, refusal(text, current, "it needs " + std::to_string(needed) + " characters")};
+        return {std::nullopt, refusal(text, current, "these poles need " + std::to_string(needed) + " characters")};
 
     auto reading = puzzle::readLimitedState(text, current);
     if (!reading) return {std::nullopt, refusal(text, current, "a slot is neither a digit nor X")};

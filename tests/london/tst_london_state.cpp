@@ -21,9 +21,9 @@ private slots:
         QTest::newRow("separators not examined") << "333" << "x123y000z000" << 3 << "";
         QTest::newRow("London 10 discs") << "777" << "_1234567_89X0000_0000000" << 10 << "";
         QTest::newRow("disc 10 in two characters")
-            << "777" << "_1234567_89100000_0000000" << 0 << "it needs 24 characters";
-        QTest::newRow("too short") << "462" << "_1234_500000_0" << 0 << "it needs 15 characters";
-        QTest::newRow("too long") << "333" << "_123_000_0000" << 0 << "it needs 12 characters";
+            << "777" << "_1234567_89100000_0000000" << 0 << "these poles need 24 characters";
+        QTest::newRow("too short") << "462" << "_1234_500000_0" << 0 << "these poles need 15 characters";
+        QTest::newRow("too long") << "333" << "_123_000_0000" << 0 << "these poles need 12 characters";
         QTest::newRow("not a digit") << "333" << "_12a_000_000" << 0 << "a slot is neither a digit nor X";
         QTest::newRow("gap below a disc") << "333" << "_120_030_000" << 0 << "a disc lies above an empty slot on tower B";
         QTest::newRow("empty bottom slot") << "333" << "_023_100_000" << 0 << "a disc lies above an empty slot on tower A";
@@ -43,7 +43,7 @@ private slots:
         if (discs == 0) {
             QVERIFY(!r.reading);
             QCOMPARE(QString::fromStdString(r.error),
-                     "Error: '" + text + "' is not a valid state for pole heights " + heights + " (" + why + ").");
+                     "Error: '" + text + "' is not a valid state: " + why + ".");
             return;
         }
         QVERIFY2(r.reading, r.error.c_str());

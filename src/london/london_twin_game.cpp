@@ -1,0 +1,129 @@
+#include "london/london_twin_game.h"
+
+#include "base/global_settings.h"
+#include "game/view_keys.h"
+#include "base/number_forms.h"
+#include "london/pole_heights.h"
+#include "london/problem_tables.h"
+#include "puzzle/state_text.h"
+
+LondonTwinGame::LondonTwinGame() { keepsHeights = false; }
+
+void LondonTwinGame::Form_Load() {
+    GlobalSettings& g = settings();
+    objectsEnabled = false;
+    view.Platform = "media/platformS.gif";
+    const auto discs = wholeFromText(g.nr_discs);
+    n = discs ? *discs : 5;
+    for (int16_t t = 1; t <= 3; ++t) towers[t].Height = g.Pole_Height[t];
+    Draw_Poles();
+    Restore_State(g.Twin_State);
+    const auto moves = wholeFromText(g.Twin_Move_Count);
+    Moves = moves ? *moves : 0;
+    SoundsOn = g.Sounds_On;
+    DiscSuffix = g.Disc_Type_Suffix;
+    DifferentInterfaces = g.Different_Interfaces;
+
+    if (g.Goal_Display == -1 && g.Random_Goal == 0) {
+        const auto problem = london::problemAt(g.Problem_Index);
+        caption_ = "Showing goal state " + std::to_string(problem ? problem->Nr : g.Problem_Index);
+    } else if (g.Goal_Display == -1 && g.Random_Goal == -1) {
+        caption_ = "Showing random goal state ";
+    } else {
+        caption_ = "Twin Towers of " + TowerType();
+    }
+    setText(key::Caption, caption_);
+
+    setText(key::lblMoveFeedback, "Parallel version launched in training mode.");
+    for (ViewKey name :
+         {key::lblMoves, key::lblMinimum, key::lblScore, key::lblTimeToSolve, key::lblError, key::txtSyntax})
+        setText(name, "");
+    Redraw_Discs();
+    DevMode = "pragmatic";
+    switchToExplore();
+    setText(key::lblMoveFeedback, "Twin towers in exploration mode.");
+    // Until a tower action or a demonstration sets it, the solution time runs from the opening.
+    TwinSolveStart = now();
+    if (g.Goal_Display == -1) showGoal();
+}
+
+void LondonTwinGame::showGoal() {
+    GlobalSettings& g = settings();
+    setInteractions(false);
+    setText(key::lblMoves, "Goal state");
+    if (g.Random_Goal == 0) {
+        Restore_State(g.Goal_State);
+        const auto problem = london::problemAt(g.Problem_Index);
+        setText(key::lblMoveFeedback,
+                "(to be reached in " + std::to_string(problem ? problem->Minimum : 0) + " moves)");
+        setText(key::lblScore, problem ? problem->Note : "");
+        return;
+    }
+    const int16_t before = eTotal;
+    makingGoal_ = true;
+    Random_Moves(33);
+    makingGoal_ = false;
+    setText(key::lblMoves, "Goal state");
+    setText(key::lblMoveFeedback, "(after " + std::to_string(eTotal - before) + " random moves)");
+    setText(key::lblMinimum, "Minimum unknown");
+    Build_State();
+    g.Goal_State = CurrentState;
+}
+
+void LondonTwinGame::onTowerAction() {
+    if (Moves == 0) TwinSolveStart = now();
+}
+
+bool LondonTwinGame::isSolved() const { return !makingGoal_ && goalReached(); }
+
+bool LondonTwinGame::solvedInSolve() {
+    const double timeToSolve = roundHalfEven(now() - TwinSolveStart, 3);
+    play("klingklong.wav");
+    FinalScore = Moves > 0 ? static_cast<float>(roundHalfEven(static_cast<double>(Minimum) / Moves, 3)) : 0.0f;
+    setText(key::lblScore, "Score: " + float32Text(FinalScore * 100.0f) + "%");
+    setText(key::lblTimeToSolve, wholeText(static_cast<long long>(roundHalfEven(timeToSolve, 0))) + " seconds");
+    return true;
+}
+
+bool LondonTwinGame::New_Twin_Game() {
+    if (DemoRunning) TwinSolveStart = now();
+    const puzzle::LimitedPosition before = towers;
+    const auto keep = [&] {
+        towers = before;
+        Draw_Poles();
+        return false;
+    };
+    for (;;) {
+        const puzzle::ArrangementResult arranged = puzzle::initialArrangement(n, TowerType(), towers);
+        if (arranged.outcome == puzzle::Arrangement::Placed) {
+            towers = arranged.towers;
+            Draw_Poles();
+            DevMode = "pragmatic";
+            Build_State();
+            setText(key::txtState, CurrentState);
+            startAnew(true);
+            startSound();
+            return true;
+        }
+        message(arranged.message, "Alert", platform::Icon::Information);
+        // The position stays as it was until new heights take the discs.
+        if (arranged.outcome == puzzle::Arrangement::TooManyDiscs) return keep();
+        showFirst();
+        if (!london::askTwinPoleHeights(towers, settings().TowerType, n)) return keep();
+        Draw_Poles();
+    }
+}
+
+void LondonTwinGame::demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) {
+    const bool started = New_Twin_Game();
+    Redraw_Discs();
+    f = started ? 1 : 0;
+    t = 3;
+    v = 2;
+}
+
+const std::string& LondonTwinGame::Synchronize_State() {
+    Build_State();
+    settings().Twin_State = CurrentState;
+    return CurrentState;
+}

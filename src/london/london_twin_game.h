@@ -1,0 +1,34 @@
+#pragma once
+// The game of the London/Veldmoor twin: a training copy of the main window's puzzle that
+// opens in explore mode on the position and options handed over, or as the display of
+// the goal (a problem's goal, or one it makes by 33 random moves). It differs from the
+// main window's game in its opening, its caption, its demonstration game with its own
+// heights question, and its solution texts; its solved test compares with the goal too.
+#include "london/london_game.h"
+
+class LondonTwinGame : public LondonGame {
+public:
+    LondonTwinGame();
+
+    double TwinSolveStart = 0;  // monotonic clock seconds
+    int16_t Minimum = 0;        // nothing sets it: a solution here scores 0
+
+    // Opening: takes the hand-over fields, enters explore mode, shows the goal when asked.
+    void Form_Load();
+    // A twin game for the demonstration; false when the discs could not be placed.
+    bool New_Twin_Game();
+    // The twin's position for the main window: rebuilt and put into Twin_State.
+    const std::string& Synchronize_State();
+
+protected:
+    std::string captionText() const override { return caption_; }
+    void onTowerAction() override;
+    bool isSolved() const override;
+    bool solvedInSolve() override;
+    void demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) override;
+
+private:
+    void showGoal();
+    std::string caption_;
+    bool makingGoal_ = false;  // the random moves of a new goal are no attempts at the old one
+};
