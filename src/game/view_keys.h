@@ -7,7 +7,7 @@ namespace key {
 
 #define QUARNEL_VIEW_KEYS(X)                                                                                    \
     X(Caption) X(FrameToH) X(FrameTrial) X(CheckIndicateDisc) X(OptionMovesAndTime) X(OptionMovesOnly)          \
-    X(cmdDo) X(cmdNext) X(cmdb) X(cmdbb) X(cmdf) X(cmdff) X(optDisabled) X(optEnabled)                          \
+    X(cmdDo) X(cmdNext) X(cmdb) X(cmdbb) X(cmdf) X(cmdff) X(optDisabled) X(optEnabled)                           \
     X(lblAction) X(lblDiscLifted) X(lblError) X(lblFeedback) X(lblIndex) X(lblMinimum) X(lblMoveFeedback)          \
     X(lblMoves) X(lblScore) X(lblThisMove) X(lblTime) X(lblTimeToSolve) X(lblX) X(lblY)                          \
     X(lbl_ErrorDrops) X(lbl_ErrorLifts) X(lbl_TrialMoves) X(lbl_TrialTime) X(lbl_duration) X(lbl_eCount)         \
