@@ -9,10 +9,12 @@
 #include "base/global_settings.h"
 #include "experiment/experiment_end.h"
 #include "experiment/experiment_files.h"
+#include "experiment/experiment_recorder.h"
 #include "experiment/experiment_records.h"
 #include "experiment/experiment_setup.h"
 #include "experiment/subject_answers.h"
 #include "experiment/trial_records.h"
+#include "game/hanoi_game.h"
 #include "support/data_files.h"
 
 using datafiles::contents;
@@ -184,6 +186,51 @@ private slots:
         QCOMPARE(q(all[5]).section(',', 11), QString("\"Error_illegal_drop\",\"1>3: 12340 00000 50000\","
                                                       "\"d5 t1 > t3 (1>3) \",\"pragmatic\",4.5,2.155,\"[.]\""));
         QCOMPARE(q(all[6]).section(',', 14), QString("\"epistemic\",6,6,\"[.]\""));
+    }
+
+    void everyEventOfAGameReachesTheMicroFile() {
+        settings().Running_mode = "Experiment";
+        startRun("9", "1", 3);
+        Default_Subject_Data();
+        Skip_To_Trials();
+        settings().nr_discs = "2";
+        HanoiGame g;
+        g.recorder = &experimentRecorder();
+        g.Form_Load();
+        g.New_Game();
+        fakes->clock.advance(1);
+        g.Tower_Action(3);  // a lift from the empty tower C
+        g.Move(2, 1, 2);
+        fakes->clock.advance(0.5);
+        g.Move(1, 1, 2);  // the larger disc on the smaller
+        g.view.text["txtt1"] = "3";
+        g.view.text["txtt2"] = "1";
+        g.cmdPronto_Click();  // "Pronto" from the empty tower C
+        fakes->clock.advance(0.25);
+        g.keyDown(16, 1);
+        g.Move(2, 2, 3);
+        g.keyUp(16, 0);
+        fakes->clock.advance(2);
+        g.Move(1, 1, 3);
+        g.Move(2, 2, 3);  // solved in solve mode
+        experimentFiles().close();
+        std::vector<std::string> got;
+        for (const auto& row : datafiles::fileRows(out("micro_9.txt")))
+            if (row.size() == 18 && row[0] == "9") got.push_back(row[11] + " " + row[14] + " " + row[15] + " " + row[16]);
+        const std::vector<std::string> expected = {
+            "Start_Trial pragmatic 0 999",
+            "Error_illegal_lift pragmatic 1 1",
+            "Move_to_new_State pragmatic 1 1",
+            "Error_illegal_drop pragmatic 1.5 0.5",
+            "Error_empty_tower pragmatic 1.5 0",
+            "pragmatic_>_epistemic epistemic 1.75 1.75",
+            "Move_to_new_State epistemic 1.75 0.25",  // since the refused Pronto
+            "epistemic_>_pragmatic pragmatic 1.75 0",
+            "Move_to_new_State pragmatic 3.75 2",
+            "Move_to_new_State pragmatic 3.75 0",
+            "Problem_Solved pragmatic 3.75 2",
+        };
+        QCOMPARE(got, expected);
     }
 
     void statesAndMovesLinesBreakEveryFiftyMoves() {
