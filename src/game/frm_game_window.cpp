@@ -214,6 +214,7 @@ void frm_GameWindow::buildControls(std::span<const gamewindow::Control> rows) {
 void frm_GameWindow::buildPuzzleArea() {
     const PuzzleGeometry& g = game_->traits.puzzle;
     puzzle_ = kit::place(new PuzzleArea(central_, *this), "FrameToH", g.areaLeft, g.areaTop, g.areaWidth, g.areaHeight);
+    discSpace_.assign(static_cast<size_t>(g.slotsPerTower * 3 + 1), nullptr);
     widgets_.insert("FrameToH", puzzle_);
     for (int t = 1; t <= 3; ++t) {
         // An enabled tower area takes its own presses (and does nothing with them); disabled,
@@ -226,15 +227,18 @@ void frm_GameWindow::buildPuzzleArea() {
         area->setPalette(p);
         area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         widgets_.insert(area->objectName(), area);
+        picTower_[t] = area;
         auto* pole = kit::place(new kit::MouseLabel(area), indexed("Pole", t), g.poleLeft, g.poleTop, g.poleWidth,
                                 g.poleHeight);
         pole->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         pole->onPress = [this, t](QPointF pos) { run([&] { game_->Pole_Down(t, kit::twips(pos.x())); }); };
         pole->onRelease = [this, t](QPointF pos) { run([&] { game_->Pole_Up(t, kit::twips(pos.x())); }); };
         widgets_.insert(pole->objectName(), pole);
+        pole_[t] = pole;
         auto* hover = kit::place(new QLabel(area), indexed("HoverDisc", t), 0, 0, g.towerWidth, g.hoverHeight);
         hover->setAttribute(Qt::WA_TransparentForMouseEvents);
         widgets_.insert(hover->objectName(), hover);
+        hoverDisc_[t] = hover;
         for (int k = 1; k <= g.slotsPerTower; ++k) {
             const int s = k + g.slotsPerTower * (t - 1);
             auto* slot = kit::place(new kit::MouseLabel(area), indexed("DiscSpace", s), g.slotLeft, g.slotTop[k],
@@ -243,6 +247,7 @@ void frm_GameWindow::buildPuzzleArea() {
             slot->onPress = [this, s](QPointF pos) { run([&] { game_->DiscSpace_Down(s, kit::twips(pos.x())); }); };
             slot->onRelease = [this, s](QPointF pos) { run([&] { game_->DiscSpace_Up(s, kit::twips(pos.x())); }); };
             widgets_.insert(slot->objectName(), slot);
+            discSpace_[static_cast<size_t>(s)] = slot;
         }
     }
     auto* platformPic = kit::place(new QLabel(puzzle_), "Platform", g.platformLeft, g.platformTop, g.platformWidth,
@@ -259,6 +264,7 @@ void frm_GameWindow::buildPuzzleArea() {
         zone->onClick = [this, t](QPointF) { run([&] { game_->lbl_zone_Click(t); }); };
         zone->onMove = [this, t](QPointF) { run([&] { game_->lbl_zone_Move(t); }); };
         widgets_.insert(zone->objectName(), zone);
+        zone_[t] = zone;
     }
 }
 
@@ -372,10 +378,23 @@ void frm_GameWindow::applyMenuVisibility() {
 
 void frm_GameWindow::sync() {
     GameView& v = game_->view;
+    // Both maps hold the same names in the same order once a name has been shown, so the
+    // shown text is found by walking along instead of searching.
+    auto shown = shown_.text.begin();
     for (const auto& [name, text] : v.text) {
-        auto [shown, first] = shown_.text.try_emplace(name, text);
-        if (!first && shown->second == text) continue;
+        if (shown == shown_.text.end() || shown->first != name) {
+            auto [at, first] = shown_.text.try_emplace(name, text);
+            shown = at;
+            if (!first && shown->second == text) {
+                ++shown;
+                continue;
+            }
+        } else if (shown->second == text) {
+            ++shown;
+            continue;
+        }
         shown->second = text;
+        ++shown;
         if (name == "Caption") {
             setWindowTitle(q(text));
             continue;
@@ -391,6 +410,9 @@ void frm_GameWindow::sync() {
         }
     }
     for (const auto& [name, on] : v.enabled) {
+        auto [shown, first] = shown_.enabled.try_emplace(name, on);
+        if (!first && shown->second == on) continue;
+        shown->second = on;
         if (QWidget* w = widgets_.value(q(name))) w->setEnabled(on);
         else if (QAction* a = actions_.value(q(name))) a->setEnabled(on);
     }
@@ -404,6 +426,9 @@ void frm_GameWindow::sync() {
         }
     }
     for (const auto& [name, on] : v.visible) {
+        auto [shown, first] = shown_.visible.try_emplace(name, on);
+        if (!first && shown->second == on) continue;
+        shown->second = on;
         if (QWidget* w = widgets_.value(q(name))) w->setVisible(on);
     }
     applyMenuVisibility();
@@ -413,8 +438,8 @@ void frm_GameWindow::sync() {
         if (path.empty()) l->clear();
         else l->setPixmap(formkit::mediaPicture(path, l->size()));
     };
-    for (size_t s = 1; s < v.DiscSpace.size(); ++s) {
-        auto* slot = static_cast<QLabel*>(widgets_.value(indexed("DiscSpace", static_cast<int>(s))));
+    for (size_t s = 1; s < v.DiscSpace.size() && s < discSpace_.size(); ++s) {
+        QLabel* slot = discSpace_[s];
         showPicture(slot, v.DiscSpace[s].picture, shown_.DiscSpace[s].picture);
         if (shown_.DiscSpace[s].tag != v.DiscSpace[s].tag) {
             shown_.DiscSpace[s].tag = v.DiscSpace[s].tag;
@@ -423,14 +448,12 @@ void frm_GameWindow::sync() {
     }
     const bool objectsOff = !game_->objectsEnabled;
     for (int t = 1; t <= 3; ++t) {
-        showPicture(static_cast<QLabel*>(widgets_.value(indexed("HoverDisc", t))), v.HoverDisc[t], shown_.HoverDisc[t]);
-        showPicture(static_cast<QLabel*>(widgets_.value(indexed("Pole", t))), v.Pole[t], shown_.Pole[t]);
-        showPicture(static_cast<QLabel*>(widgets_.value(indexed("PicTower", t))), v.TowerBackground[t],
-                    shown_.TowerBackground[t]);
+        showPicture(hoverDisc_[t], v.HoverDisc[t], shown_.HoverDisc[t]);
+        showPicture(pole_[t], v.Pole[t], shown_.Pole[t]);
+        showPicture(picTower_[t], v.TowerBackground[t], shown_.TowerBackground[t]);
         // Tower objects disabled: their mouse input goes to the puzzle area beneath.
-        widgets_.value(indexed("PicTower", t))->setAttribute(Qt::WA_TransparentForMouseEvents, objectsOff);
-        widgets_.value(indexed("lbl_zone", t))
-            ->setAttribute(Qt::WA_TransparentForMouseEvents, objectsOff && game_->traits.zonesFollowObjects);
+        picTower_[t]->setAttribute(Qt::WA_TransparentForMouseEvents, objectsOff);
+        zone_[t]->setAttribute(Qt::WA_TransparentForMouseEvents, objectsOff && game_->traits.zonesFollowObjects);
     }
     showPicture(static_cast<QLabel*>(widgets_.value("Platform")), v.Platform, shown_.Platform);
     if (auto* speed = static_cast<QScrollBar*>(widgets_.value("ScrollSpeed")); speed && speed->value() != game_->ScrollSpeed)

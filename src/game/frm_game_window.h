@@ -121,6 +121,12 @@ private:
 
     std::unique_ptr<GameBody> game_;
     QWidget* puzzle_ = nullptr;
+    // The puzzle area's controls by index, as sync() visits them after every command.
+    std::vector<QLabel*> discSpace_;  // 1..slots; entry 0 unused
+    QLabel* hoverDisc_[4] = {};
+    QLabel* pole_[4] = {};
+    QLabel* picTower_[4] = {};
+    QLabel* zone_[4] = {};
     QSet<QKeySequence> shortcuts_;
     std::vector<QString> hideableMenus_;
     QTimer Timer1;
