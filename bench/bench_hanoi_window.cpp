@@ -35,18 +35,30 @@ int main(int argc, char** argv) {
         return app.exec();
     }
 
-    std::vector<double> create;
-    for (int i = 0; i < 15; ++i) {
-        QElapsedTimer t;
-        t.start();
-        auto* w = new frm_ToH;
-        w->show();
-        app.processEvents();
-        create.push_back(t.nsecsElapsed() / 1e6);
-        w->close();
-        app.processEvents();
+    // Test mode opens the backdrop with the window, and the backdrop closes with the last
+    // other window: measured once with a window that keeps the backdrop open, once without.
+    auto createAndShow = [&] {
+        std::vector<double> create;
+        for (int i = 0; i < 15; ++i) {
+            QElapsedTimer t;
+            t.start();
+            auto* w = new frm_ToH;
+            w->show();
+            app.processEvents();
+            create.push_back(t.nsecsElapsed() / 1e6);
+            w->close();
+            app.processEvents();
+        }
+        return median(create);
+    };
+    {
+        QWidget keeper;
+        keeper.resize(10, 10);
+        keeper.show();
+        std::printf("create and show the Hanoi window with its first game: median %.2f ms\n", createAndShow());
     }
-    std::printf("create and show the Hanoi window with its first game: median %.2f ms\n", median(create));
+    app.processEvents();
+    std::printf("the same with the backdrop opened each time: median %.2f ms\n", createAndShow());
 
     platform::FakeDialogs dialogs;  // a solved game must not open a real box
     platform::Use<platform::Dialogs> use(dialogs);
