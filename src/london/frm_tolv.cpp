@@ -152,9 +152,3 @@ void frm_ToLV::Load_Game() {
     reopenTwin();
     run([&] { game().Loaded_Game_Started(); });
 }
-
-bool frm_ToLV::Take_Twin_State(const std::string& text) {
-    bool taken = false;
-    run([&] { taken = game().Take_Twin_State(text); });
-    return taken;
-}

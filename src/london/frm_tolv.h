@@ -13,8 +13,6 @@ public:
     void Open_Twin();
     void Generate_Random_Goal();
     void Load_Game();
-    // A twin's position arrives ("S&ynchronize"); false when it was refused.
-    bool Take_Twin_State(const std::string& text);
 
     void mViewAll_Click();
 

@@ -1,7 +1,6 @@
 #include "london/frm_tolv_twin.h"
 
-#include "base/global_settings.h"
-#include "base/platform.h"
+#include "game/ui_twin_link.h"
 #include "game/ui_window_kit.h"
 #include "london/frm_tolv.h"
 #include "shell/windows.h"
@@ -114,16 +113,4 @@ void frm_ToLV_twin::showEvent(QShowEvent* e) {
     main->activateWindow();
 }
 
-void frm_ToLV_twin::Synchronize() {
-    for (int attempt = 1; attempt <= 2; ++attempt) {
-        run([&] { twin().Synchronize_State(); });
-        frm_ToLV* main = mainWindow();
-        if (main && main->isVisible()) {
-            if (main->Take_Twin_State(settings().Twin_State)) run([&] { twin().play("info.wav"); });
-            return;
-        }
-        if (attempt == 2) return;
-        platform::dialogs().message("The original form has to be loaded and visible...");
-        windows::show("frm_ToLV");  // it starts a new game as when it opens
-    }
-}
+void frm_ToLV_twin::Synchronize() { twinlink::Synchronize(*this, "frm_ToLV"); }

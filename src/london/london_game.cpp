@@ -412,9 +412,3 @@ void LondonGame::Loaded_Game_Started() {
     showMode();
 }
 
-bool LondonGame::Take_Twin_State(const std::string& text) {
-    if (!Restore_State(text)) return false;
-    setText(key::lblMoveFeedback, "Synchronized with twin towers");
-    setText(key::lblMoves, "Cheating:");
-    return true;
-}

@@ -56,8 +56,6 @@ public:
     void Random_Goal_Started();       // after the twin made the goal
     bool Load_Game_HandOver();        // false when nothing was loaded
     void Loaded_Game_Started();       // after the twin shows the goal
-    // A twin's position arrives ("S&ynchronize"); false when it was refused.
-    bool Take_Twin_State(const std::string& text);
 
     const std::string& TowerType() const;
 

@@ -122,8 +122,3 @@ void LondonTwinGame::demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) {
     v = 2;
 }
 
-const std::string& LondonTwinGame::Synchronize_State() {
-    Build_State();
-    settings().Twin_State = CurrentState;
-    return CurrentState;
-}

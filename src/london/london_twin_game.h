@@ -17,8 +17,6 @@ public:
     void Form_Load();
     // A twin game for the demonstration; false when the discs could not be placed.
     bool New_Twin_Game();
-    // The twin's position for the main window: rebuilt and put into Twin_State.
-    const std::string& Synchronize_State();
 
 protected:
     std::string captionText() const override { return caption_; }

@@ -1,0 +1,85 @@
+// The London/Veldmoor twin's S&ynchronize through the real windows: the twin's position
+// goes into the London/Veldmoor window, which is reopened first when it has been closed.
+#include <QApplication>
+#include <QtTest>
+
+#include "base/fakes.h"
+#include "base/global_settings.h"
+#include "game/frm_game_window.h"
+#include "game/ui_game_windows.h"
+#include "london/ui_london_windows.h"
+#include "shell/shell_windows.h"
+#include "shell/windows.h"
+
+using platform::Fakes;
+
+namespace {
+
+std::string tags(frm_GameWindow* w) {
+    std::string s;
+    const GameView& v = w->body().view;
+    for (size_t k = 1; k < v.DiscSpace.size(); ++k) s += v.DiscSpace[k].tag;
+    return s;
+}
+
+frm_GameWindow* open(const char* name) { return qobject_cast<frm_GameWindow*>(windows::find(name)); }
+
+void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+}  // namespace
+
+class TestFrmToLVTwin : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Fakes> fakes;
+
+private slots:
+    void initTestCase() {
+        registerShellWindows();
+        registerGameWindows();
+        registerLondonWindows();
+    }
+    void init() {
+        fakes = std::make_unique<Fakes>();
+        resetSettings();
+        settings().Running_mode = "Test";
+        settings().TowerType = "London";
+        settings().nr_discs = "3";
+        settings().Sounds_On = -1;
+    }
+    void cleanup() {
+        for (const char* name : {"frm_ToLV_twin", "frm_ToLV", "frm_Background"}) windows::close(name);
+        settle();
+        fakes.reset();
+    }
+
+    void synchronizeGoesIntoTheMainWindowAndReopensIt() {
+        windows::show("frm_ToLV");
+        frm_GameWindow* main = open("frm_ToLV");
+        QVERIFY(main);
+        main->action("mTwinTowers")->trigger();
+        frm_GameWindow* twin = open("frm_ToLV_twin");
+        QVERIFY(twin);
+        QCOMPARE(tags(twin), tags(main));
+        twin->run([&] { twin->body().Move(3, 1, 2); });
+        QVERIFY(tags(twin) != tags(main));
+
+        twin->action("mSynchronize")->trigger();
+        QCOMPARE(tags(main), tags(twin));
+        QCOMPARE(main->body().view.get("lblMoves"), std::string("Cheating:"));
+        QCOMPARE(fakes->sound.last(), std::string("info.wav"));
+
+        twin->run([&] { twin->body().Move(2, 1, 3); });
+        main->close();
+        settle();
+        twin->action("mSynchronize")->trigger();
+        QCOMPARE(fakes->dialogs.lastMessage(), std::string("The original form has to be loaded and visible..."));
+        frm_GameWindow* reopened = open("frm_ToLV");
+        QVERIFY(reopened && reopened->isVisible());
+        QCOMPARE(tags(reopened), tags(twin));
+        QCOMPARE(reopened->body().view.get("lblMoveFeedback"), std::string("Synchronized with twin towers"));
+    }
+};
+
+QTEST_MAIN(TestFrmToLVTwin)
+#include "tst_frm_tolv_twin.moc"
