@@ -413,7 +413,10 @@ void frm_GameWindow::sync() {
         auto [shown, first] = shown_.enabled.try_emplace(name, on);
         if (!first && shown->second == on) continue;
         shown->second = on;
-        if (QWidget* w = widgets_.value(q(name))) w->setEnabled(on);
+        // The puzzle area turned off stops taking the mouse but keeps its colours, so the
+        // discs of a look-only display stay as recognisable as in play.
+        if (name == "FrameToH") puzzle_->setAttribute(Qt::WA_TransparentForMouseEvents, !on);
+        else if (QWidget* w = widgets_.value(q(name))) w->setEnabled(on);
         else if (QAction* a = actions_.value(q(name))) a->setEnabled(on);
     }
     for (const auto& [name, on] : v.checked) {
