@@ -57,7 +57,8 @@ bool DataFile::open(const std::string& path) {
     int fd;
     do {
         fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-        // A device such as /dev/full may refuse reading; writing is what counts.
+        // A file that may be written but not read is still a data file; its end is then
+        // taken as whole (openOnOwnLine cannot look at it).
         if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return fail("Cannot open " + path + " for appending", errno);
@@ -75,6 +76,7 @@ bool DataFile::openOnOwnLine(const std::string& path) {
     do {
         got = ::pread(fd_, &last, 1, st.st_size - 1);
     } while (got < 0 && errno == EINTR);
+    if (got < 0 && errno == EBADF) return true;  // opened for writing only
     if (got != 1) return fail("Cannot read the end of " + path_, got < 0 ? errno : 0);
     if (last == '\n') return true;
     if (!write({blankLine()})) return false;

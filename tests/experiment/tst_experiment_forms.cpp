@@ -309,6 +309,20 @@ private slots:
         QVERIFY(!windows::isOpen(w));
     }
 
+    void aFreeAnswerThatCannotBeSavedStaysOnScreen() {
+        throughSettings("27", "1", 4);
+        windows::close("frm_SubjectData");
+        QVERIFY(QDir().mkpath(dir->path() + "/Output/FreeAnswer_27.txt"));  // a folder in its place
+        const QString w = "frm_EndExperiment";
+        windows::show(w);
+        control<QTextEdit>(w, "txtFreeAnswer")->setPlainText("Worth keeping.");
+        click(w, "cmdFinished");
+        QVERIFY2(lastMessage().startsWith("The free answer could not be saved") && lastMessage().contains("FreeAnswer_27.txt"),
+                 qPrintable(lastMessage()));
+        QVERIFY(!control<QGroupBox>(w, "frameFreeAnswer")->isHidden());
+        QCOMPARE(text(w, "txtFreeAnswer"), QString("Worth keeping."));
+    }
+
     void endFormWithoutExploreModeShowsTheDebriefing() {
         throughSettings("25", "1", 1);
         windows::close("frm_SubjectData");
