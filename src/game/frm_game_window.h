@@ -15,6 +15,7 @@
 #include <span>
 #include <vector>
 
+#include "base/platform.h"
 #include "game/game_body.h"
 
 class QAction;
@@ -69,9 +70,11 @@ public:
     QAction* action(const QString& name) const { return actions_.value(name); }
     QWidget* control(const QString& name) const { return widgets_.value(name); }
 
-    // Runs a game command, then shows its outcome.
+    // Runs a game command, then shows its outcome. A box the command opens on the way shows
+    // over a window that already shows every change made before it.
     template <class F>
     void run(F&& f) {
+        ShowingDialogs showing(*this);
         ++busy_;
         f();
         --busy_;
@@ -117,6 +120,29 @@ protected:
     QHash<QString, QMenu*> menus_;
 
 private:
+    // The dialogs of the platform, with the window brought up to date before each box.
+    class ShowingDialogs : public platform::Dialogs {
+    public:
+        explicit ShowingDialogs(frm_GameWindow& window) : inner_(platform::dialogs()), window_(window), use_(*this) {}
+        void message(const std::string& text, const std::string& title, platform::Icon icon) override {
+            window_.sync();
+            inner_.message(text, title, icon);
+        }
+        std::string input(const std::string& prompt, const std::string& title, const std::string& answer) override {
+            window_.sync();
+            return inner_.input(prompt, title, answer);
+        }
+        bool confirm(const std::string& question, const std::string& title) override {
+            window_.sync();
+            return inner_.confirm(question, title);
+        }
+
+    private:
+        platform::Dialogs& inner_;
+        frm_GameWindow& window_;
+        platform::Use<platform::Dialogs> use_;
+    };
+
     void applyMenuVisibility();
 
     std::unique_ptr<GameBody> game_;

@@ -380,6 +380,13 @@ private slots:
         QCOMPARE(stateSeen, QString("1>3: 00 00 12"));
         QCOMPARE(movesSeen, QString("Exploration move 3:"));
         QCOMPARE(slotSeen, QString("2"));
+        // So does any box a command opens through the platform, whoever asks for it.
+        window->run([&] {
+            window->game().Move(2, 3, 1);
+            platform::dialogs().message("A box of some other part");
+        });
+        QCOMPARE(dialogs.messages.size(), size_t(2));
+        QCOMPARE(stateSeen, QString("1>3: 20 00 10"));
     }
 
     void aDemonstrationTakesNoInputAndStepsByItsTimer() {
