@@ -22,6 +22,9 @@ inline QAction* item(QWidget* owner, const char* name, const char* caption, cons
     auto* a = new QAction(caption, owner);
     a->setObjectName(name);
     a->setShortcut(key);
+    // A held key must not repeat a form's command into the window it opens: the start
+    // menu, the settings and the questionnaire all use Ctrl+Q.
+    a->setAutoRepeat(false);
     owner->addAction(a);
     QObject::connect(a, &QAction::triggered, owner, [click] { click(); });
     return a;

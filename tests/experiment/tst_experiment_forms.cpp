@@ -22,6 +22,9 @@
 
 using datafiles::contents;
 
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text, bool autorep, ushort count);
+
 namespace {
 
 template <class T = QWidget>
@@ -145,6 +148,18 @@ private slots:
         QVERIFY(!windows::isOpen("frm_SubjectData") && !windows::isOpen("frm_ToH"));
         QVERIFY(!QDir(dir->path() + "/Output").exists());
         Q_UNUSED(window);
+    }
+
+    void aHeldShortcutKeyDoesNotRepeatACommand() {
+        QWidget* w = shelltest::showActive("frm_ExperimentalSettings");
+        QVERIFY(w && w->windowHandle());
+        // The repeats of a Ctrl+Q held since the start menu's Quick defaults.
+        for (int k = 0; k < 3; ++k)
+            qt_handleKeyEvent(w->windowHandle(), QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, QString(), true);
+        QVERIFY(windows::isOpen("frm_ExperimentalSettings"));
+        QVERIFY(!QDir(dir->path() + "/Output").exists());
+        QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);  // a press of its own counts
+        QVERIFY(windows::isOpen("frm_SubjectData"));
     }
 
     void okOpensTheDataFilesAndTheQuestionnaire() {
