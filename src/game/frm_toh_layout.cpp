@@ -1,6 +1,5 @@
 // The Hanoi window's layout table: every control in twips of its parent.
 #include <QAbstractButton>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 

@@ -3,7 +3,6 @@
 #include "base/number_forms.h"
 #include "base/platform.h"
 
-using platform::dialogs;
 using platform::Icon;
 
 double roundedSeconds(double seconds) { return roundHalfEven(seconds, 3); }

@@ -277,11 +277,14 @@ private:
 
     void pointerTrace(const char* action, int x, int y, const std::string& index);
     int16_t towerOfDisc(int16_t d) const;
-    void emptyTowerError(int16_t tower, bool recorded);
+    void emptyTowerError(const puzzle::Refusal& refusal, bool recorded);
     void towersCommand(std::optional<int16_t> f, std::optional<int16_t> t, std::initializer_list<ViewKey> boxes,
                        bool recordsEmptyTower);
     void puzzleButton(const char* action, int x, int y);
 };
+
+// A tower 1 to 3 drawn from the current random generator, each equally likely.
+int16_t drawTower();
 
 // A time rounded to 3 decimals, and its decimal text, as the windows show and record it.
 double roundedSeconds(double seconds);

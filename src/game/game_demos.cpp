@@ -7,8 +7,9 @@
 #include "game/game_body.h"
 #include "base/platform.h"
 
-namespace {
 int16_t drawTower() { return static_cast<int16_t>(std::floor(platform::random().next() * 3) + 1); }
+
+namespace {
 // Draws without an acceptable pair before a random move gives up; the Hanoi rules never
 // get near it, it only keeps a puzzle without a usable move from looping for ever.
 constexpr int MaxDraws = 100000;

@@ -1,8 +1,7 @@
 // The mouse interfaces: one lift-and-drop machine fed by the drag over the puzzle area,
 // presses on disc slots and poles, and the two-click zone labels.
 #include "game/game_body.h"
-#include "puzzle/towers.h"
-#include "base/platform.h"
+#include "puzzle/rules.h"
 
 int16_t GameBody::Tower_Of_X(int x) const {
     if (x < traits.puzzle.towerLeft[2]) return 1;
@@ -15,13 +14,13 @@ void GameBody::Tower_Action(int16_t t) {
     if (!disc_lifted) {
         FromTower = t;
         SelectedDisc = topDisc(t);
-        if (SelectedDisc == 0) {
-            setError("Error: Tower " + puzzle::towerLetter(t) + " is empty!");
+        if (const auto refusal = puzzle::checkLift(SelectedDisc, t)) {
+            setError(refusal->message);
             if (traits.countsFailedLifts) {
                 if (ErrorLifts < MaxCount) ++ErrorLifts;
                 recordedRefusal("Error_illegal_lift", "Illegal lift Error duration = ");
             }
-            play("error0.wav");
+            play(refusal->sound);
             return;
         }
         disc_lifted = true;

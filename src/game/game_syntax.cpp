@@ -5,7 +5,6 @@
 #include "base/number_forms.h"
 #include "game/game_body.h"
 #include "puzzle/towers.h"
-#include "base/platform.h"
 
 namespace {
 // Boxes whose text is not a whole number are answered in the error line.
@@ -78,10 +77,10 @@ void GameBody::cmdOK_Click() {
     Move(SelectedDisc, FromTower, ToTower);
 }
 
-void GameBody::emptyTowerError(int16_t tower, bool recorded) {
-    setError("Error: Tower " + puzzle::towerLetter(tower) + " is empty!");
+void GameBody::emptyTowerError(const puzzle::Refusal& refusal, bool recorded) {
+    setError(refusal.message);
     if (recorded) recordedRefusal("Error_empty_tower", "Empty tower Error = ");
-    play("error0.wav");
+    play(refusal.sound);
     Redraw_Discs();
 }
 
@@ -114,8 +113,8 @@ void GameBody::towersCommand(std::optional<int16_t> f, std::optional<int16_t> t,
         }
     }
     SelectedDisc = topDisc(FromTower);
-    if (SelectedDisc == 0) {
-        emptyTowerError(FromTower, recordsEmptyTower);
+    if (const auto refusal = puzzle::checkLift(SelectedDisc, FromTower)) {
+        emptyTowerError(*refusal, recordsEmptyTower);
         return;
     }
     Move(SelectedDisc, FromTower, ToTower);

@@ -1,15 +1,11 @@
 #include "game/hanoi_game.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "base/number_forms.h"
 #include "puzzle/solver.h"
 #include "puzzle/towers.h"
 #include "base/global_settings.h"
-#include "base/platform.h"
-
-using platform::dialogs;
-using platform::Icon;
 
 namespace {
 // The Hanoi window's puzzle area and its own answers where the windows differ.
@@ -65,7 +61,6 @@ HanoiGame::HanoiGame() : HanoiGame(hanoiTraits()) {
 }
 
 HanoiGame::HanoiGame(BodyTraits traits) : GameBody(traits) { view.checked[key::optEnabled] = true; }
-
 
 bool HanoiGame::experiment() const { return settings().Running_mode == "Experiment"; }
 
@@ -317,9 +312,8 @@ void HanoiGame::chooseTowers() {
         SourceTower = 1;
         TargetTower = 3;
     } else if (mode == "random") {
-        auto draw = [] { return static_cast<int16_t>(std::floor(platform::random().next() * 3) + 1); };
-        SourceTower = draw();
-        do TargetTower = draw();
+        SourceTower = drawTower();
+        do TargetTower = drawTower();
         while (TargetTower == SourceTower);
     } else if (mode == "set") {
         for (;;) {

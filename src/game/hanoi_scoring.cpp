@@ -1,16 +1,7 @@
 // The Hanoi game's scoring and timing: the clock tick, the time cost factor, the trial statistics and the final score.
 #include "game/hanoi_game.h"
 
-#include <cmath>
-
 #include "base/number_forms.h"
-#include "puzzle/solver.h"
-#include "puzzle/towers.h"
-#include "base/global_settings.h"
-#include "base/platform.h"
-
-using platform::dialogs;
-using platform::Icon;
 
 namespace {
 const ViewKey StatisticsLabels[] = {key::lbl_TrialMoves, key::lbl_pMoves,  key::lbl_eSwitches, key::lbl_eMoves,

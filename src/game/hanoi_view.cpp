@@ -1,16 +1,9 @@
 // The Hanoi game's pictures, state text, view options, menus and its hooks for random states and the demonstration.
 #include "game/hanoi_game.h"
 
-#include <cmath>
-
-#include "base/number_forms.h"
 #include "puzzle/solver.h"
 #include "puzzle/towers.h"
 #include "base/global_settings.h"
-#include "base/platform.h"
-
-using platform::dialogs;
-using platform::Icon;
 
 void HanoiGame::Redraw_Discs() {
     for (size_t s = 1; s < view.DiscSpace.size(); ++s) view.DiscSpace[s] = SlotView{};
@@ -24,7 +17,6 @@ void HanoiGame::Redraw_Discs() {
         }
     }
 }
-
 
 void HanoiGame::Draw_Hanoi_Poles() {
     for (int t = 1; t <= 3; ++t) view.Pole[t] = "media/pole.gif";
@@ -126,13 +118,12 @@ void HanoiGame::mMenus_Click() {
         ShowMenus();
 }
 
-
 // Random states and the demonstration ------------------------------------------------
 
 void HanoiGame::placeRandomDiscs() {
     towers = puzzle::HanoiPosition{};
     for (int16_t d = 1; d <= n; ++d) {
-        const auto t = static_cast<int16_t>(std::floor(platform::random().next() * 3) + 1);
+        const int16_t t = drawTower();
         towers[t].Slot[++towers[t].Count] = d;
     }
 }

@@ -33,12 +33,6 @@ std::optional<Refusal> refusalFor(const Position<Tower>& towers, int16_t nrDiscs
     }
 }
 
-template <class Tower>
-std::optional<Refusal> liftRefusal(const Position<Tower>& towers, int16_t nrDiscs, int16_t tower) {
-    if (tower >= 1 && tower <= 3 && topDisc(towers[tower], nrDiscs) != 0) return std::nullopt;
-    return Refusal{0, "Error: Tower " + towerLetter(tower) + " is empty!", "error0.wav", false};
-}
-
 }  // namespace
 
 std::optional<Refusal> checkMove(const HanoiPosition& towers, int16_t nrDiscs, const Rules& rules, int16_t d,
@@ -51,12 +45,9 @@ std::optional<Refusal> checkMove(const LimitedPosition& towers, int16_t nrDiscs,
     return refusalFor(towers, nrDiscs, rules, d, f, t);
 }
 
-std::optional<Refusal> checkLift(const HanoiPosition& towers, int16_t nrDiscs, int16_t tower) {
-    return liftRefusal(towers, nrDiscs, tower);
-}
-
-std::optional<Refusal> checkLift(const LimitedPosition& towers, int16_t tower) {
-    return liftRefusal(towers, 0, tower);
+std::optional<Refusal> checkLift(int16_t topDisc, int16_t tower) {
+    if (topDisc != 0) return std::nullopt;
+    return Refusal{0, "Error: Tower " + towerLetter(tower) + " is empty!", "error0.wav", false};
 }
 
 }  // namespace puzzle

@@ -73,9 +73,8 @@ std::optional<Refusal> checkMove(const HanoiPosition& towers, int16_t nrDiscs, c
 std::optional<Refusal> checkMove(const LimitedPosition& towers, int16_t nrDiscs, const Rules& rules, int16_t d,
                                  int16_t f, int16_t t);
 
-// The lift test: refused when the named tower has no top disc.
-std::optional<Refusal> checkLift(const HanoiPosition& towers, int16_t nrDiscs, int16_t tower);
-std::optional<Refusal> checkLift(const LimitedPosition& towers, int16_t tower);
+// The lift test of a tower by its top disc: refused when it has none (0).
+std::optional<Refusal> checkLift(int16_t topDisc, int16_t tower);
 
 // A legal move: the top slot of f (by its Count) is emptied and d goes above the Count
 // of t. Returns false, changing nothing, when t has no slot left to take it.

@@ -4,8 +4,10 @@
 #include <QSoundEffect>
 #include <QUrl>
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
+#include <memory>
 
 namespace platform {
 
@@ -48,19 +50,16 @@ namespace {
 // Keeps one effect per file so a sound is decoded once; only one plays at a time.
 class QtAudioBackend : public AudioBackend {
 public:
-    ~QtAudioBackend() override {
-        for (auto& [path, effect] : effects_) delete effect;
-    }
     bool open(const std::string& path) override {
         current_ = nullptr;
         QFile file(QString::fromStdString(path));
         if (!file.open(QIODevice::ReadOnly)) return false;
         auto& effect = effects_[path];
         if (!effect) {
-            effect = new QSoundEffect;
+            effect = std::make_unique<QSoundEffect>();
             effect->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
         }
-        current_ = effect;
+        current_ = effect.get();
         return true;
     }
     void play() override {
@@ -72,7 +71,7 @@ public:
     void close() override { current_ = nullptr; }
 
 private:
-    std::map<std::string, QSoundEffect*> effects_;
+    std::map<std::string, std::unique_ptr<QSoundEffect>> effects_;
     QSoundEffect* current_ = nullptr;
 };
 

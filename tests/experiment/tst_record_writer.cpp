@@ -4,6 +4,7 @@
 #include <clocale>
 #include <fstream>
 #include <locale>
+#include <memory>
 #include <sstream>
 
 #include "experiment/data_file.h"
@@ -37,12 +38,12 @@ struct LocaleGuard {
 
 class TestRecordWriter : public QObject {
     Q_OBJECT
-    QTemporaryDir* dir = nullptr;
+    std::unique_ptr<QTemporaryDir> dir;
     std::string at(const std::string& name) const { return dir->path().toStdString() + "/" + name; }
 
 private slots:
-    void init() { dir = new QTemporaryDir; }
-    void cleanup() { delete dir; }
+    void init() { dir = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { dir.reset(); }
 
     void encodesRecords_data() {
         QTest::addColumn<Record>("record");

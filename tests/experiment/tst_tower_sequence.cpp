@@ -1,6 +1,7 @@
 // The towers of every trial: practice from 3 to 2, main trials in shuffled orders that
 // never repeat within a run.
 #include <QtTest>
+#include <memory>
 #include <random>
 #include <set>
 
@@ -10,14 +11,14 @@
 
 class TestTowerSequence : public QObject {
     Q_OBJECT
-    platform::Fakes* fakes = nullptr;
+    std::unique_ptr<platform::Fakes> fakes;
 
 private slots:
     void init() {
         resetSettings();
-        fakes = new platform::Fakes;
+        fakes = std::make_unique<platform::Fakes>();
     }
-    void cleanup() { delete fakes; }
+    void cleanup() { fakes.reset(); }
 
     void mainTrialsTakeDifferentOrders_data() {
         QTest::addColumn<int>("trials");

@@ -115,7 +115,7 @@ private slots:
         QFETCH(QString, state);
         QFETCH(int, tower);
         QFETCH(QString, message);
-        const auto refusal = checkLift(hanoi(state, 3), 3, static_cast<int16_t>(tower));
+        const auto refusal = checkLift(topDisc(hanoi(state, 3)[tower], 3), static_cast<int16_t>(tower));
         if (message.isEmpty()) {
             QVERIFY(!refusal);
             return;
@@ -125,7 +125,7 @@ private slots:
     }
 
     void liftFromZeroHeightPole() {
-        const auto refusal = checkLift(limited("__123_00", "032"), 1);
+        const auto refusal = checkLift(topDisc(limited("__123_00", "032")[1], 0), 1);
         QVERIFY(refusal);
         QCOMPARE(refusal->message, std::string("Error: Tower A is empty!"));
     }
