@@ -1,5 +1,8 @@
 #include "london/frm_tolv_twin.h"
 
+#include <QLabel>
+#include <QMenuBar>
+
 #include "game/ui_twin_link.h"
 #include "game/ui_window_kit.h"
 #include "london/frm_tolv.h"
@@ -97,7 +100,10 @@ void frm_ToLV_twin::buildMenus() {
 // Just large enough to show the position marker; the twin is not maximised.
 void frm_ToLV_twin::mViewAll_Click() {
     twin().play("startlong.wav");
-    resize(px(13560 + 1000), px(10440 + 1000));
+    // Measured on this platform: the marker's text and the menu bar, with a small margin.
+    const QLabel* marker = static_cast<QLabel*>(control("lblXY"));
+    const QRect at = marker->geometry();
+    resize(at.left() + marker->sizeHint().width() + px(120), menuBar()->sizeHint().height() + at.bottom() + px(120));
 }
 
 void frm_ToLV_twin::showEvent(QShowEvent* e) {

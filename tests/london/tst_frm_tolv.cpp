@@ -246,6 +246,20 @@ private slots:
         QCOMPARE(text(again, "lblMoves"), QString("Cheating:"));
     }
 
+    void twinViewAllJustShowsTheMarker() {
+        frm_ToLV* main = openMain("London", "3");
+        QTest::keyClick(main, Qt::Key_T, Qt::ControlModifier);
+        frm_ToLV_twin* t = twin();
+        child<QAction>(t, "mViewAll_copy")->trigger();
+        QVERIFY(!t->isMaximized());
+        // The whole marker text is inside, with little room to spare.
+        QWidget* marker = child(t, "lblXY");
+        const int needed = marker->x() + marker->sizeHint().width();
+        QVERIFY(marker->parentWidget()->width() >= needed);
+        QVERIFY(marker->parentWidget()->width() <= needed + kit::px(240));
+        QVERIFY(marker->parentWidget()->height() > marker->geometry().bottom());
+    }
+
     void hanoiDemonstrationRefused() {
         frm_ToLV* main = openMain("Veldmoor", "5");
         for (const char* item : {"mSlowSolve", "mMediumSolve", "mFastSolve"}) {
