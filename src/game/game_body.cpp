@@ -61,6 +61,13 @@ void GameBody::enableMainInteractions(bool on) {
     for (ViewKey name : {key::FrameToH, key::txtSyntax, key::cmdDo}) view.enabled[name] = on;
 }
 
+double GameBody::showScoreAndTime(double minimum, double seconds) {
+    const double score = Moves > 0 ? roundHalfEven(minimum / Moves, 3) : 0.0;
+    setText(key::lblScore, "Score: " + float32Text(static_cast<float>(score * 100)) + "%");
+    setText(key::lblTimeToSolve, wholeText(static_cast<long long>(roundHalfEven(seconds, 0))) + " seconds");
+    return score;
+}
+
 void GameBody::optDisabled_Click() {
     enableMainInteractions(false);
     setText(key::lblFeedback, "Main interactions disabled!");

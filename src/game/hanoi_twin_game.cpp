@@ -115,9 +115,7 @@ bool HanoiTwinGame::solvedInSolve() {
     TimeToSolve = roundedSeconds(now() - TwinSolveStart);
     play("klingklong.wav");
     view.TowerBackground[MarkerTower] = "media/finished.gif";
-    FinalScore = roundHalfEven(static_cast<double>(Minimum) / Moves, 3);
-    setText(key::lblScore, "Score: " + float32Text(static_cast<float>(FinalScore * 100)) + "%");
-    setText(key::lblTimeToSolve, float64Text(roundHalfEven(TimeToSolve, 0)) + " seconds");
+    FinalScore = showScoreAndTime(Minimum, TimeToSolve);
     return true;
 }
 

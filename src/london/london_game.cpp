@@ -282,9 +282,7 @@ bool LondonGame::isSolved() const { return goalReached(); }
 bool LondonGame::solvedInSolve() {
     const double timeToSolve = roundHalfEven(now() - StartTime, 3);
     play("klingklong.wav");
-    FinalScore = Moves > 0 ? static_cast<float>(roundHalfEven(static_cast<double>(MinimumMoves) / Moves, 3)) : 0.0f;
-    setText(key::lblScore, "Score: " + float32Text(FinalScore * 100.0f) + "%");
-    setText(key::lblTimeToSolve, wholeText(static_cast<long long>(roundHalfEven(timeToSolve, 0))) + " seconds");
+    FinalScore = static_cast<float>(showScoreAndTime(MinimumMoves, timeToSolve));
     return true;
 }
 

@@ -79,9 +79,7 @@ bool LondonTwinGame::isSolved() const { return !makingGoal_ && goalReached(); }
 bool LondonTwinGame::solvedInSolve() {
     const double timeToSolve = roundHalfEven(now() - TwinSolveStart, 3);
     play("klingklong.wav");
-    FinalScore = Moves > 0 ? static_cast<float>(roundHalfEven(static_cast<double>(Minimum) / Moves, 3)) : 0.0f;
-    setText(key::lblScore, "Score: " + float32Text(FinalScore * 100.0f) + "%");
-    setText(key::lblTimeToSolve, wholeText(static_cast<long long>(roundHalfEven(timeToSolve, 0))) + " seconds");
+    FinalScore = static_cast<float>(showScoreAndTime(Minimum, timeToSolve));
     return true;
 }
 
