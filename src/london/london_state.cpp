@@ -6,8 +6,9 @@ namespace london {
 
 namespace {
 
-std::string refusal(const std::string& text, const puzzle::LimitedPosition&, const std::string& why) {
-    return "Error: '" + text + "' is not a valid state: " + why + ".";
+std::string refusal(const std::string& text, const std::string& why) {
+    // The longest state text (three poles of 7, 24 characters) and a few more are quoted whole.
+    return "Error: '" + puzzle::excerpt(text, 30) + "' is not a valid state: " + why + ".";
 }
 
 }  // namespace
@@ -22,14 +23,14 @@ StateReading readCheckedState(const std::string& text, const puzzle::LimitedPosi
     size_t needed = 3;
     for (int16_t t = 1; t <= 3; ++t) {
         if (current[t].Height < 0 || current[t].Height > puzzle::LimitedTower::kSlots)
-            return {std::nullopt, refusal(text, current, "the poles are not usable")};
+            return {std::nullopt, refusal(text, "the poles are not usable")};
         needed += static_cast<size_t>(current[t].Height);
     }
     if (text.size() != needed)
-        return {std::nullopt, refusal(text, current, "these poles need " + std::to_string(needed) + " characters")};
+        return {std::nullopt, refusal(text, "these poles need " + std::to_string(needed) + " characters")};
 
     auto reading = puzzle::readLimitedState(text, current);
-    if (!reading) return {std::nullopt, refusal(text, current, "a slot is neither a digit nor X")};
+    if (!reading) return {std::nullopt, refusal(text, "a slot is neither a digit nor X")};
 
     std::array<int, 11> seen{};
     int16_t highest = 0;
@@ -43,17 +44,17 @@ StateReading readCheckedState(const std::string& text, const puzzle::LimitedPosi
                 continue;
             }
             if (emptyBelow)
-                return {std::nullopt, refusal(text, current,
+                return {std::nullopt, refusal(text,
                                               "a disc lies above an empty slot on tower " + puzzle::towerLetter(t))};
             if (++seen[static_cast<size_t>(disc)] > 1)
-                return {std::nullopt, refusal(text, current, "disc " + std::to_string(disc) + " appears twice")};
+                return {std::nullopt, refusal(text, "disc " + std::to_string(disc) + " appears twice")};
             if (disc > highest) highest = disc;
         }
     }
-    if (highest == 0) return {std::nullopt, refusal(text, current, "there are no discs")};
+    if (highest == 0) return {std::nullopt, refusal(text, "there are no discs")};
     for (int16_t d = 1; d < highest; ++d)
         if (seen[static_cast<size_t>(d)] == 0)
-            return {std::nullopt, refusal(text, current, "disc " + std::to_string(d) + " is missing")};
+            return {std::nullopt, refusal(text, "disc " + std::to_string(d) + " is missing")};
     return {reading, ""};
 }
 

@@ -40,14 +40,23 @@ std::pair<size_t, char32_t> decode(const std::string& text, size_t i) {
     return {length, value};
 }
 
-// What a refusal quotes of a typed text: its first characters, each one that would not
-// show as itself replaced by "?", so that the error line stays one short, readable line.
-std::string excerpt(const std::string& text) {
-    constexpr int MaxCharacters = 20;
+// The highest non-empty slot of 1..last, or 0 when slot 1 is empty.
+template <class Tower>
+int16_t recount(const Tower& tower, int16_t last) {
+    if (last < 1 || tower.Slot[1] == 0) return 0;
+    int16_t count = 0;
+    for (int16_t s = 1; s <= last; ++s)
+        if (tower.Slot[s] != 0) count = s;
+    return count;
+}
+
+}  // namespace
+
+std::string excerpt(const std::string& text, int maxCharacters) {
     std::string out;
     int characters = 0;
     for (size_t i = 0; i < text.size(); ++characters) {
-        if (characters == MaxCharacters) return out + "...";
+        if (characters == maxCharacters) return out + "...";
         const auto [length, c] = decode(text, i);
         if (length == 0) {
             out += '?';
@@ -60,18 +69,6 @@ std::string excerpt(const std::string& text) {
     }
     return out;
 }
-
-// The highest non-empty slot of 1..last, or 0 when slot 1 is empty.
-template <class Tower>
-int16_t recount(const Tower& tower, int16_t last) {
-    if (last < 1 || tower.Slot[1] == 0) return 0;
-    int16_t count = 0;
-    for (int16_t s = 1; s <= last; ++s)
-        if (tower.Slot[s] != 0) count = s;
-    return count;
-}
-
-}  // namespace
 
 std::string buildHanoiState(const HanoiPosition& towers, int16_t nrDiscs, int16_t source, int16_t target) {
     std::string text = std::to_string(source) + ">" + std::to_string(target) + ":";

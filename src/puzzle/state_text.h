@@ -25,6 +25,11 @@ struct HanoiReading {
     bool ok() const { return failure == ReadFailure::None; }
 };
 
+// What a refusal quotes of a typed text: its first characters, each one that would not
+// show as itself replaced by "?", and "..." when there were more, so that the error line
+// stays one short, readable line.
+std::string excerpt(const std::string& text, int maxCharacters = 20);
+
 // Source, ">", target, ":", then per tower a blank and its positions 1..n bottom first.
 std::string buildHanoiState(const HanoiPosition& towers, int16_t nrDiscs, int16_t source, int16_t target);
 

@@ -51,6 +51,15 @@ private slots:
         QCOMPARE(QString::fromStdString(buildLimitedState(r.reading->towers)).mid(1),
                  QString(text).replace('x', '_').replace('y', '_').replace('z', '_').mid(1));
     }
+
+    void longOrInvisibleTextsAreQuotedShort() {
+        LimitedPosition current{};
+        for (int16_t t = 1; t <= 3; ++t) current[t].Height = 3;
+        const london::StateReading r = london::readCheckedState("_123_000_000\t\u202Eand a lot more text", current);
+        QVERIFY(!r.reading);
+        QCOMPARE(r.error, std::string("Error: '_123_000_000??and a lot more t...' is not a valid state: these poles need "
+                                      "12 characters."));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestLondonState)
