@@ -169,16 +169,18 @@ private slots:
         QTest::addColumn<int>("minimum");
         QTest::addColumn<bool>("detour");
         QTest::addColumn<QString>("score");
-        QTest::newRow("7 in 7 moves") << 7 << false << "Score: 100%";
-        QTest::newRow("7 in 10 moves") << 7 << true << "Score: 70%";
-        QTest::newRow("6 in 7 moves") << 6 << false << "Score: 85.7%";
-        QTest::newRow("random goal, no minimum") << 0 << false << "Score: 0%";
+        QTest::addColumn<QString>("again");  // after two more moves, away and back
+        QTest::newRow("7 in 7 moves") << 7 << false << "Score: 100%" << "Score: 77.8%";
+        QTest::newRow("7 in 10 moves") << 7 << true << "Score: 70%" << "Score: 58.3%";
+        QTest::newRow("6 in 7 moves") << 6 << false << "Score: 85.7%" << "Score: 66.7%";
+        QTest::newRow("random goal, no minimum") << 0 << false << "Score: 0%" << "Score: 0%";
     }
 
     void goalScores() {
         QFETCH(int, minimum);
         QFETCH(bool, detour);
         QFETCH(QString, score);
+        QFETCH(QString, again);
         Fakes fakes;
         LondonGame g;
         open(g, "London", "3");
@@ -194,10 +196,12 @@ private slots:
         QCOMPARE(QString::fromStdString(text(g, "lblScore")), score);
         QCOMPARE(text(g, "lblTimeToSolve"), std::string("12 seconds"));  // 12.5 to the even neighbour
         QCOMPARE(fakes.sound.last(), std::string("klingklong.wav"));
-        // Away and back again: a new, lower score.
+        // Away and back again: a new, lower score and a new time.
         g.Move(3, 2, 1);
+        fakes.clock.advance(3);
         g.Move(3, 1, 2);
-        QVERIFY(text(g, "lblScore") != score.toStdString() || minimum == 0);
+        QCOMPARE(QString::fromStdString(text(g, "lblScore")), again);
+        QCOMPARE(text(g, "lblTimeToSolve"), std::string("16 seconds"));
     }
 
     void noGoalNeverSolves() {
