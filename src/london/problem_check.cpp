@@ -53,6 +53,8 @@ ProblemVerdict checkProblem(const Problem& problem, int position) {
 }
 
 std::string checkSummary(const std::vector<Problem>& problems) {
+    // Short enough for the start menu's feedback line: the first few problems with what
+    // is wrong, then how many more.
     constexpr int Listed = 3;
     std::string listed;
     int wrong = 0;
@@ -63,15 +65,15 @@ std::string checkSummary(const std::vector<Problem>& problems) {
         std::string what;
         for (const std::string& f : verdict.faults) {
             what += what.empty() ? "" : ", ";
-            what += f == "minimum differs" ? "minimum " + std::to_string(problems[i].Minimum) + " but fewest moves " +
+            what += f == "minimum differs" ? "minimum " + std::to_string(problems[i].Minimum) + ", fewest " +
                                                  std::to_string(verdict.fewestMoves)
                                            : f;
         }
-        listed += (listed.empty() ? "" : "; ") + std::string("no. ") + std::to_string(i + 1) + " " + what;
+        listed += (listed.empty() ? "no. " : ", ") + std::to_string(i + 1) + " (" + what + ")";
     }
     if (wrong == 0) return "";
     std::string summary = "Not confirmed: " + listed;
-    if (wrong > Listed) summary += "; and " + std::to_string(wrong - Listed) + " more";
+    if (wrong > Listed) summary += " and " + std::to_string(wrong - Listed) + " more";
     return summary;
 }
 

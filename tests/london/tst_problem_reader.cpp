@@ -112,7 +112,7 @@ private slots:
         platform::Fakes fakes;
         const std::string feedback = readIn(writeFile("one.txt", OneProblem));
         // Its stated minimum of 7 is not the fewest moves.
-        QCOMPARE(feedback, std::string("Successfully read in 1 problems\r\nNot confirmed: no. 1 minimum 7 but fewest moves 5"));
+        QCOMPARE(feedback, std::string("Successfully read in 1 problems\r\nNot confirmed: no. 1 (minimum 7, fewest 5)"));
         QCOMPARE(settings().Problem_Count, FieldValue(1));
         QCOMPARE(settings().Problem_Goal.size(), size_t(2));  // entry 0 unused
         QCOMPARE(settings().Problem_Goal[1], std::string("_000_000_123"));
@@ -171,9 +171,19 @@ private slots:
             "3,\"ToH\",\"333\",3,\"_123_000_000\",\"_000_000_321\",7,\"\"\r\n"
             "5,\"ToL\",\"333\",3,\"_123_000_000\",\"_000_000_123\",5,\"\"\r\n";
         QCOMPARE(readIn(writeFile("wrong.txt", file)),
-                 std::string("Successfully read in 4 problems\r\nNot confirmed: no. 2 minimum 7 but fewest moves 5; "
-                             "no. 3 goal unreachable; no. 4 number out of place"));
+                 std::string("Successfully read in 4 problems\r\nNot confirmed: no. 2 (minimum 7, fewest 5), "
+                             "3 (goal unreachable), 4 (number out of place)"));
         QCOMPARE(settings().Problem_Count, FieldValue(4));
+    }
+
+    void manyWrongProblemsAreCounted() {
+        platform::Fakes fakes;
+        QByteArray file;
+        for (int k = 1; k <= 5; ++k)
+            file += QByteArray::number(k) + ",\"ToL\",\"333\",3,\"_123_000_000\",\"_000_000_123\",9,\"\"\r\n";
+        QCOMPARE(readIn(writeFile("many.txt", file)),
+                 std::string("Successfully read in 5 problems\r\nNot confirmed: no. 1 (minimum 9, fewest 5), "
+                             "2 (minimum 9, fewest 5), 3 (minimum 9, fewest 5) and 2 more"));
     }
 
     void choose_data() {
