@@ -63,6 +63,9 @@ frm_SubjectData::frm_SubjectData(QWidget* parent)
     };
     frmAge = frame("frmAge", "Age?", 690, 780, 4335, 915);
     comboAge = combo(frmAge, "comboAge", ageList(), "?", 180, 360, 855, 360);
+    // The combo box holds the focus and hands typed keys straight to its line edit, past any
+    // filter of the line edit: both are filtered.
+    comboAge->installEventFilter(this);
     comboAge->lineEdit()->installEventFilter(this);
     Label1 = label(frmAge, "Label1", "years", 1140, 420);
 
@@ -110,7 +113,8 @@ void frm_SubjectData::Form_Load() {
 }
 
 bool frm_SubjectData::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != comboAge->lineEdit() || event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+    if ((watched != comboAge && watched != comboAge->lineEdit()) || event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     // Only typed characters are filtered: moving keys, Tab and shortcuts pass.
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;

@@ -208,11 +208,16 @@ private slots:
 
         auto* age = control<QComboBox>(w, "comboAge");
         age->setFocus();
-        QTest::keyClicks(age->lineEdit(), "2x5.");
-        QCOMPARE(age->currentText(), QString("?2"));  // the prompt's "?" was the last character: "." removed 5
-        QTest::keyClick(age->lineEdit(), Qt::Key_Backspace);
-        QTest::keyClick(age->lineEdit(), Qt::Key_Backspace);
-        QCOMPARE(age->currentText(), QString());
+        // Typed keys reach the box that has the focus (the combo box, which hands them to its
+        // line edit) as well as, from code, the line edit itself: both are filtered.
+        for (QWidget* target : {static_cast<QWidget*>(age), static_cast<QWidget*>(age->lineEdit())}) {
+            age->setEditText("?");
+            QTest::keyClicks(target, "2x5.");
+            QCOMPARE(age->currentText(), QString("?2"));  // the prompt's "?" was the last character: "." removed 5
+            QTest::keyClick(target, Qt::Key_Backspace);
+            QTest::keyClick(target, Qt::Key_Backspace);
+            QCOMPARE(age->currentText(), QString());
+        }
         control<QRadioButton>(w, "optSex(0)")->setChecked(true);
         control<QComboBox>(w, "comboOccupation")->setEditText("Clerk \"senior\"");
         control<QComboBox>(w, "comboField")->setEditText("Law");
