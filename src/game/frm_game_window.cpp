@@ -348,6 +348,8 @@ void frm_GameWindow::connectSharedMenu(const QString& suffix) {
         {"mEpistemic", [&g] { g.switchToExplore(); }},
         {"mCommonInterface", [&g] { g.mCommonInterface_Click(); }},
         {"mDifferentInterfaces", [&g] { g.mDifferentInterfaces_Click(); }},
+        {"mDiscsNormal", [&g] { g.mDiscsNormal_Click(); }},
+        {"mDiscsNumbered", [&g] { g.mDiscsNumbered_Click(); }},
         {"mSoundsOn", [&g] { g.mSoundsOn_Click(); }},
         {"mSoundsOff", [&g] { g.mSoundsOff_Click(); }},
         {"m11randomMoves", [&g] { g.Random_Moves(11); }},

@@ -85,8 +85,6 @@ void frm_ToH::buildMenus() {
     on("mSlowSolve", [&g] { g.watchSolution(10); });
     on("mMediumSolve", [&g] { g.watchSolution(5); });
     on("mFastSolve", [&g] { g.watchSolution(0); });
-    on("mDiscsNormal", [&g] { g.mDiscsNormal_Click(); });
-    on("mDiscsNumbered", [&g] { g.mDiscsNumbered_Click(); });
     on("mFive_discriminable_discs", [&g] { g.mFive_discriminable_discs_Click(); });
     on("mMouseOnly", [this] { mMouseOnly_Click(); });
     on("mMouseAndSyntax", [this] { mMouseAndSyntax_Click(); });

@@ -161,8 +161,6 @@ void frm_ToH_twin::buildMenus() {
     HanoiTwinGame& g = game();
     on("mExit", [this] { close(); });
     on("mSynchronize", [this] { Synchronize(); });
-    on("mDiscsNormal_copy", [&g] { g.mDiscsNormal_Click(); });
-    on("mDiscsNumbered_copy", [&g] { g.mDiscsNumbered_Click(); });
     on("mSlowSolve_copy", [&g] { g.watchSolution(10); });
     on("mMediumSolve_copy", [&g] { g.watchSolution(5); });
     on("mFastSolve_copy", [&g] { g.watchSolution(0); });

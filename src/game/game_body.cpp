@@ -47,6 +47,18 @@ void GameBody::mSoundsOff_Click() {
     SoundsOn = 0;
 }
 
+void GameBody::mDiscsNormal_Click() {
+    DiscSuffix = "";
+    play("blib.wav");
+    Redraw_Discs();
+}
+
+void GameBody::mDiscsNumbered_Click() {
+    DiscSuffix = "_nr";
+    play("startModern.wav");
+    Redraw_Discs();
+}
+
 void GameBody::mCommonInterface_Click() {
     play("deeppush.wav");
     DifferentInterfaces = 0;

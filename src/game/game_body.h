@@ -204,6 +204,9 @@ public:
     // Sounds
     void mSoundsOn_Click();
     void mSoundsOff_Click();
+    // Disc pictures plain or numbered.
+    void mDiscsNormal_Click();
+    void mDiscsNumbered_Click();
     void play(const std::string& sound) const;
 
     long long eCount() const { return trace.eCount; }

@@ -57,8 +57,6 @@ public:
 
     // View and option commands
     void Draw_Hanoi_Poles();
-    void mDiscsNormal_Click();
-    void mDiscsNumbered_Click();
     void mFive_discriminable_discs_Click();
     void Level(int16_t discs);
     void setSourceTargetMode(const std::string& mode);

@@ -48,18 +48,6 @@ bool HanoiGame::Restore_State(const std::string& text) {
     return true;
 }
 
-void HanoiGame::mDiscsNormal_Click() {
-    DiscSuffix = "";
-    play("blib.wav");
-    Redraw_Discs();
-}
-
-void HanoiGame::mDiscsNumbered_Click() {
-    DiscSuffix = "_nr";
-    play("startModern.wav");
-    Redraw_Discs();
-}
-
 void HanoiGame::mFive_discriminable_discs_Click() {
     if (n != 5) {
         message("This option only applies to problems with exactly five (5) discs.");

@@ -101,8 +101,6 @@ void frm_ToLV::buildMenus() {
     });
     on("mInteractionsEnabled", [&g] { g.setInteractions(true); });
     on("mInteractionsDisabled", [&g] { g.setInteractions(false); });
-    on("mDiscsNormal", [&g] { g.mDiscsNormal_Click(); });
-    on("mDiscsNumbered", [&g] { g.mDiscsNumbered_Click(); });
     on("mMouseOnly", [this] { mMouseOnly_Click(); });
     on("mMouseAndSyntax", [this] { mMouseAndSyntax_Click(); });
     on("mViewAll", [this] { mViewAll_Click(); });

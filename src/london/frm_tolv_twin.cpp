@@ -79,8 +79,6 @@ void frm_ToLV_twin::buildMenus() {
     on("mSynchronize", [this] { Synchronize(); });
     on("mInteractionsEnabled_copy", [&g] { g.setInteractions(true); });
     on("mInteractionsDisabled_copy", [&g] { g.setInteractions(false); });
-    on("mDiscsNormal_copy", [&g] { g.mDiscsNormal_Click(); });
-    on("mDiscsNumbered_copy", [&g] { g.mDiscsNumbered_Click(); });
     on("mMouseOnly_copy", [this] { mMouseOnly_Click(); });
     on("mMouseAndSyntax_copy", [this] { mMouseAndSyntax_Click(); });
     on("mViewAll_copy", [this] { mViewAll_Click(); });

@@ -228,18 +228,6 @@ void LondonGame::mRestoreCopiedState_Click() {
     if (pasting && Moves == CopiedMove && Moves == 0) setText(key::lblMoves, "Initial state:");
 }
 
-void LondonGame::mDiscsNormal_Click() {
-    DiscSuffix = "";
-    play("blib.wav");
-    Redraw_Discs();
-}
-
-void LondonGame::mDiscsNumbered_Click() {
-    DiscSuffix = "_nr";
-    play("startModern.wav");
-    Redraw_Discs();
-}
-
 void LondonGame::watchSolutionRefused() {
     message("This function demonstrates the recursive solution\r\nto the Towers of Hanoi only.", "Sorry",
             platform::Icon::Information);

@@ -40,8 +40,6 @@ public:
     void Level(int16_t discs);
     void mTowerHeights_Click();
     void mInitialize_Click();
-    void mDiscsNormal_Click();
-    void mDiscsNumbered_Click();
     void mRestoreCopiedState_Click() override;
     void watchSolutionRefused();
     // The main interactions; the option buttons follow only their own clicks.

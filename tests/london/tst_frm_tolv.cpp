@@ -260,6 +260,17 @@ private slots:
         QVERIFY(marker->parentWidget()->height() > marker->geometry().bottom());
     }
 
+    void discTypeItems() {
+        frm_ToLV* main = openMain("London", "3");
+        fakes->sound.played.clear();
+        child<QAction>(main, "mDiscsNumbered")->trigger();
+        QCOMPARE(fakes->sound.played, std::vector<std::string>{"startModern.wav"});
+        QCOMPARE(main->game().view.DiscSpace[1].picture, std::string("media/d_1_nr.gif"));
+        child<QAction>(main, "mDiscsNormal")->trigger();
+        QCOMPARE(fakes->sound.last(), std::string("blib.wav"));
+        QCOMPARE(main->game().view.DiscSpace[1].picture, std::string("media/d_1.gif"));
+    }
+
     void hanoiDemonstrationRefused() {
         frm_ToLV* main = openMain("Veldmoor", "5");
         for (const char* item : {"mSlowSolve", "mMediumSolve", "mFastSolve"}) {
