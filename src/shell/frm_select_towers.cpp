@@ -201,6 +201,9 @@ void frm_SelectTowers::cmdStart_Click() {
     if (s.Running_mode == "Test") {
         s.Current_Trial = 1;
         s.Nr_of_Trials = 1;
+        // A finished experiment leaves its main phase set; a test game is no main trial (it
+        // would count trials on and lock its interactions after the solution).
+        s.Practice_Over = 0;
         Start_Game();
     } else if (s.Running_mode == "Experiment") {
         Start_Experiment1();

@@ -224,6 +224,8 @@ private slots:
             ++made;
             return new QWidget;
         });
+        // Left over from an experiment that ran before: a test game is not a main trial.
+        settings().Practice_Over = -1;
 
         performAll(openMenu(), steps);
         QVERIFY(windows::isOpen(window));
@@ -232,6 +234,7 @@ private slots:
         QCOMPARE(QString::fromStdString(settings().TowerType), towerType);
         QCOMPARE(settings().Nr_of_Trials, int16_t(1));
         QCOMPARE(settings().Current_Trial, int16_t(1));
+        QCOMPARE(settings().Practice_Over, int16_t(0));
         QVERIFY(f.dialogs.messages.empty());
     }
 
