@@ -146,6 +146,9 @@ public:
     void lbl_zone_Click(int t);
     void lbl_zone_Move(int t);
     void Show_Hover(int t);
+    // Lets go of a disc held by a mouse interface and empties the hover rows: every change
+    // of the position other than the drop itself ends the lift.
+    void letGo();
     int16_t Tower_Of_X(int x) const;
     void cmdEnableObjects_Click() { objectsEnabled = true; }
     void cmdDisableObjects_Click() { objectsEnabled = false; }

@@ -32,10 +32,7 @@ void GameBody::exploreEntered() {
 
 void GameBody::switchToSolve() {
     if (DevMode != "epistemic") return;
-    if (disc_lifted) {
-        disc_lifted = false;
-        for (int k = 1; k <= 3; ++k) view.HoverDisc[k] = "";
-    }
+    letGo();
     Restore_State(trace.firstState());
     trace.rewind();
     setText(key::lblMoves, "");

@@ -30,6 +30,10 @@ void GameBody::Tower_Action(int16_t t) {
     }
     ToTower = t;
     Move(SelectedDisc, FromTower, ToTower);
+    letGo();
+}
+
+void GameBody::letGo() {
     disc_lifted = false;
     for (int k = 1; k <= 3; ++k) view.HoverDisc[k] = "";
 }

@@ -107,6 +107,8 @@ void GameBody::Move_Disc_Picture(int16_t d, int16_t f, int16_t t) {
         if (SlotView* vacated = slot(f, towerCount(f) + 1)) *vacated = SlotView{};
     }
     if (SlotView* top = slot(t, towerCount(t))) *top = SlotView{discPicture(d), std::to_string(d)};
+    // A typed, random or demonstrated move while a disc is held ends the lift as well.
+    letGo();
 }
 
 void GameBody::resetCounters() {

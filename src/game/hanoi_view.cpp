@@ -6,6 +6,7 @@
 #include "base/global_settings.h"
 
 void HanoiGame::Redraw_Discs() {
+    letGo();  // the held disc's picture goes back to its slot
     for (size_t s = 1; s < view.DiscSpace.size(); ++s) view.DiscSpace[s] = SlotView{};
     if (!keepsDiscSuffix && (DiscSuffix == "_5d" || DiscSuffix == "_blue") && n != 5) DiscSuffix = "";
     for (int t = 1; t <= 3; ++t) {

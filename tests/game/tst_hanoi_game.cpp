@@ -251,6 +251,47 @@ private slots:
         QCOMPARE(g.view.get("lblDiscLifted"), std::string("disc_lifted = True"));
     }
 
+    void anotherChangeOfThePositionLetsGoOfAHeldDisc_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("state");  // the position afterwards
+        QTest::newRow("typed move") << "typed" << "1>3: 120 000 300";
+        QTest::newRow("random state") << "random" << "1>3: 000 123 000";
+        QTest::newRow("state text") << "translate" << "1>3: 100 200 300";
+        QTest::newRow("new game") << "new game" << "1>3: 123 000 000";
+        QTest::newRow("disc type") << "numbered" << "1>3: 123 000 000";
+    }
+    void anotherChangeOfThePositionLetsGoOfAHeldDisc() {
+        QFETCH(QString, change);
+        QFETCH(QString, state);
+        Fakes f;
+        HanoiGame g;
+        start(g);
+        g.lbl_zone_Click(1);  // disc 3 held over A
+        QVERIFY(g.disc_lifted);
+        if (change == "typed") {
+            g.view.text["txtSyntax"] = "3c";
+            g.cmdDo_Click();
+        } else if (change == "random") {
+            f.random.fallback = 0.5;  // every disc on B
+            g.Random_State();
+        } else if (change == "translate") {
+            g.view.text["txtState"] = "1>3: 100 200 300";
+            g.cmdTranslate_Click();
+        } else if (change == "new game") {
+            g.New_Game();
+        } else {
+            g.mDiscsNumbered_Click();
+        }
+        QVERIFY(!g.disc_lifted);
+        for (int t = 1; t <= 3; ++t) QCOMPARE(g.view.HoverDisc[t], std::string());
+        QCOMPARE(QString::fromStdString(g.buildState()), state);
+        // The next click lifts a disc of the tower it names; it does not drop the old one.
+        const int16_t moves = g.Moves;
+        g.lbl_zone_Click(2);
+        QCOMPARE(g.Moves, moves);
+        QCOMPARE(g.disc_lifted, g.topDisc(2) != 0);
+    }
+
     void pressOnEmptyTowerSwapsPressAndRelease() {
         Fakes f;
         HanoiGame g;
