@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 #include <memory>
 
 #include "base/platform.h"
@@ -22,11 +24,15 @@ public:
     }
     std::string input(const std::string& prompt, const std::string& title,
                       const std::string& defaultAnswer) override {
-        bool ok = false;
-        const QString answer = QInputDialog::getText(
-            nullptr, QString::fromStdString(title.empty() ? ProgramTitle : title),
-            QString::fromStdString(prompt), QLineEdit::Normal, QString::fromStdString(defaultAnswer), &ok);
-        return ok ? answer.toStdString() : std::string();
+        QInputDialog box;
+        box.setWindowTitle(QString::fromStdString(title.empty() ? ProgramTitle : title));
+        box.setLabelText(QString::fromStdString(prompt));
+        box.setTextValue(QString::fromStdString(defaultAnswer));
+        // Wide enough to show the whole default answer (a file path, say), within the screen.
+        const int room = box.screen() ? box.screen()->availableGeometry().width() * 4 / 5 : 1200;
+        const int wanted = box.fontMetrics().horizontalAdvance(box.textValue()) + 80;
+        if (wanted > box.sizeHint().width()) box.resize(std::min(wanted, room), box.sizeHint().height());
+        return box.exec() == QDialog::Accepted ? box.textValue().toStdString() : std::string();
     }
     bool confirm(const std::string& question, const std::string& title) override {
         QMessageBox box(QMessageBox::Question, QString::fromStdString(title.empty() ? ProgramTitle : title),
@@ -46,6 +52,8 @@ public:
 
 }  // namespace
 
+std::unique_ptr<Dialogs> makeQtDialogs() { return std::make_unique<QtDialogs>(); }
+
 void useQtServices() {
     provideRealServices({
         [] {
@@ -54,7 +62,7 @@ void useQtServices() {
                 QObject::connect(app, &QObject::destroyed, [] { dropRealSound(); });
             return std::unique_ptr<Sound>(std::make_unique<WaveSound>(makeQtAudioBackend()));
         },
-        [] { return std::unique_ptr<Dialogs>(std::make_unique<QtDialogs>()); },
+        [] { return makeQtDialogs(); },
         [] { return std::unique_ptr<Folder>(std::make_unique<ExecutableFolder>()); },
     });
 }

@@ -1,6 +1,11 @@
 // The about, exit, Babel and rules dialogs: how each one closes, where the exit dialog
 // leads, and that a missing picture never stops a window.
+#include <QDialogButtonBox>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -8,6 +13,7 @@
 
 #include "base/fakes.h"
 #include "base/global_settings.h"
+#include "shell/platform_qt.h"
 #include "shell/shell_windows.h"
 #include "shell/windows.h"
 #include "shell_test_support.h"
@@ -157,6 +163,38 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("Instructions"));
         // Opening it again only shows the one already open.
         QCOMPARE(windows::show(window), w);
+    }
+
+    // The real input box shows its whole default answer (the problem file's full path, say)
+    // and answers what it shows, or an empty text when cancelled.
+    void inputBoxShowsItsWholeDefaultAnswer_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("accept");
+        const QString path = "/home/researcher/experiments/problem-solving/2026/Quarnel/Input/Towers.txt";
+        QTest::newRow("short, OK") << "3" << true;
+        QTest::newRow("long path, OK") << path << true;
+        QTest::newRow("long path, Cancel") << path << false;
+    }
+    void inputBoxShowsItsWholeDefaultAnswer() {
+        QFETCH(QString, answer);
+        QFETCH(bool, accept);
+        const auto boxes = platform::makeQtDialogs();
+        int shown = -1;
+        int needed = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            auto* edit = box->findChild<QLineEdit*>();
+            QVERIFY(edit);
+            shown = edit->contentsRect().width();
+            needed = edit->fontMetrics().horizontalAdvance(edit->text());
+            auto* buttons = box->findChild<QDialogButtonBox*>();
+            buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        });
+        const std::string got = boxes->input("Please specify an appropriate Input_file: ", "Requesting Input_file",
+                                             answer.toStdString());
+        QVERIFY2(shown >= needed, qPrintable(QString("%1 px shown for %2 px of text").arg(shown).arg(needed)));
+        QCOMPARE(QString::fromStdString(got), accept ? answer : QString());
     }
 };
 
