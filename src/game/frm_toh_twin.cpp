@@ -1,6 +1,5 @@
 #include "game/frm_toh_twin.h"
 
-#include <QScreen>
 #include <algorithm>
 
 #include "game/ui_twin_link.h"
@@ -37,20 +36,20 @@ void frm_ToH_twin::labelShown(const std::string& name, QLabel* score) {
 void frm_ToH_twin::mMouseOnly_Click() {
     game().play("zip.wav");
     cropBelow({"lblError"});
-    keepOnScreen();
+    kit::keepOnScreen(this);
 }
 
 void frm_ToH_twin::mMouseAndSyntax_Click() {
     game().play("zip.wav");
     cropBelow({"FrameSyntax"});
-    keepOnScreen();
+    kit::keepOnScreen(this);
 }
 
 void frm_ToH_twin::mViewAll_Click() {
     game().play("startlong.wav");
     // Just large enough to show the position marker; the twin is never maximised.
     cropBelow({"lblXY"}, "lblXY");
-    keepOnScreen();
+    kit::keepOnScreen(this);
 }
 
 void frm_ToH_twin::mBackground_Click() {
@@ -70,16 +69,6 @@ void frm_ToH_twin::placeBesideMain() {
     if (!main || main->windowState() != Qt::WindowNoState) return;
     const QRect outer = main->frameGeometry();
     move(outer.right() + 1, outer.top());
-    keepOnScreen();
+    kit::keepOnScreen(this);
 }
 
-// A twin that has grown or been placed past the screen's edge moves back onto it as far
-// as its size allows.
-void frm_ToH_twin::keepOnScreen() {
-    if (!screen()) return;
-    const QRect room = screen()->availableGeometry();
-    const QRect outer = frameGeometry();
-    const int x = std::max(room.left(), std::min(outer.left(), room.right() + 1 - outer.width()));
-    const int y = std::max(room.top(), std::min(outer.top(), room.bottom() + 1 - outer.height()));
-    if (QPoint(x, y) != outer.topLeft()) move(x, y);
-}

@@ -26,5 +26,4 @@ private:
     void buildLayout();
     void buildMenus();
     void placeBesideMain();
-    void keepOnScreen();
 };

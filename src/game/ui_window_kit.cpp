@@ -1,5 +1,8 @@
 #include "game/ui_window_kit.h"
 
+#include <QScreen>
+#include <algorithm>
+
 
 namespace kit {
 
@@ -13,6 +16,15 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, i
 
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h) {
     return place(new QGroupBox(caption, parent), name, x, y, w, h);
+}
+
+void keepOnScreen(QWidget* window) {
+    if (!window->screen()) return;
+    const QRect room = window->screen()->availableGeometry();
+    const QRect outer = window->frameGeometry();
+    const int x = std::max(room.left(), std::min(outer.left(), room.right() + 1 - outer.width()));
+    const int y = std::max(room.top(), std::min(outer.top(), room.bottom() + 1 - outer.height()));
+    if (QPoint(x, y) != outer.topLeft()) window->move(x, y);
 }
 
 void MouseLabel::mousePressEvent(QMouseEvent* e) {

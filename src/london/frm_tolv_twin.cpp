@@ -102,6 +102,7 @@ void frm_ToLV_twin::mViewAll_Click() {
     const QLabel* marker = static_cast<QLabel*>(control("lblXY"));
     const QRect at = marker->geometry();
     resize(at.left() + marker->sizeHint().width() + px(120), menuBar()->sizeHint().height() + at.bottom() + px(120));
+    kit::keepOnScreen(this);
 }
 
 void frm_ToLV_twin::showEvent(QShowEvent* e) {
@@ -113,6 +114,7 @@ void frm_ToLV_twin::showEvent(QShowEvent* e) {
     if (!main || !main->isVisible()) return;
     if (!(main->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         move(main->frameGeometry().right() + 1, main->frameGeometry().top());
+    kit::keepOnScreen(this);
     main->raise();
     main->activateWindow();
 }

@@ -1,6 +1,7 @@
 // The London/Veldmoor twin's S&ynchronize through the real windows: the twin's position
 // goes into the London/Veldmoor window, which is reopened first when it has been closed.
 #include <QApplication>
+#include <QScreen>
 #include <QtTest>
 
 #include "base/fakes.h"
@@ -78,6 +79,31 @@ private slots:
         QVERIFY(reopened && reopened->isVisible());
         QCOMPARE(tags(reopened), tags(twin));
         QCOMPARE(reopened->body().view.get("lblMoveFeedback"), std::string("Synchronized with twin towers"));
+    }
+
+    // Beside the main window, but never past the screen's edge: a main window at the right
+    // edge (or one that fills the screen without being maximised) leaves no room beside it.
+    void theTwinStaysOnTheScreen_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("twin") << "mTwinTowers";
+        QTest::newRow("random goal") << "mGenerateRandomGoalState";
+    }
+    void theTwinStaysOnTheScreen() {
+        QFETCH(QString, command);
+        windows::show("frm_ToLV");
+        frm_GameWindow* main = open("frm_ToLV");
+        QVERIFY(main && main->screen());
+        const QRect room = main->screen()->availableGeometry();
+        main->move(room.right() + 1 - main->frameGeometry().width(), room.top());
+        main->action(command)->trigger();
+        frm_GameWindow* twin = open("frm_ToLV_twin");
+        QVERIFY(twin && twin->isVisible());
+        QVERIFY2(room.contains(twin->frameGeometry()),
+                 qPrintable(QString("twin at %1,%2 on a screen %3 wide")
+                                .arg(twin->frameGeometry().left()).arg(twin->frameGeometry().top()).arg(room.width())));
+        twin->action("mViewAll_copy")->trigger();
+        QVERIFY(room.contains(twin->frameGeometry()) || twin->frameGeometry().width() > room.width());
+        QVERIFY(twin->frameGeometry().left() >= room.left() && twin->frameGeometry().top() >= room.top());
     }
 };
 
