@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
 #include <QtTest>
 
 #include "base/fakes.h"
@@ -189,7 +190,10 @@ private slots:
         QCOMPARE(text(goal, "lblMoves"), QString("Goal state"));
         QCOMPARE(text(goal, "lblMoveFeedback"), QString("(to be reached in 5 moves)"));
         QCOMPARE(text(goal, "lblScore"), QString("Move the whole tower to C"));
-        QCOMPARE(goal->x(), main->frameGeometry().right() + 1);
+        // Beside the main window as far as the screen allows (the test screen is too narrow
+        // for both side by side).
+        const QRect room = goal->screen()->availableGeometry();
+        QCOMPARE(goal->x(), std::min(main->frameGeometry().right() + 1, room.right() + 1 - goal->frameGeometry().width()));
         QCOMPARE(goal->y(), main->frameGeometry().top());
         QVERIFY(fixture::missingControls(goal, goal->game().view).isEmpty());
         QCOMPARE(main->windowTitle(), QString("Towers of London"));
