@@ -30,6 +30,8 @@ frm_EndExperiment::frm_EndExperiment(QWidget* parent) : QWidget(parent, Qt::Wind
     setObjectName("frm_EndExperiment");
     setWindowTitle("The end");
     setFont(namedFont("Verdana", 9.75));
+    // It may grow, but not shrink below its controls (Restart, Exit, Finished).
+    setMinimumSize(px(9810), px(9015));
     resize(px(9810), px(9015));
 
     txtDebriefing = new QTextEdit(this);

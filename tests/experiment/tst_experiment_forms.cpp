@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLayout>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -364,6 +366,32 @@ private slots:
         QVERIFY2(lastMessage().contains("Some records could not be written") && lastMessage().contains("States_26.txt"),
                  qPrintable(lastMessage()));
         QVERIFY(contents(out("Moves_26.txt")).ends_with("\" <[finis]\"\r\n"));
+    }
+
+    // The forms the experimenter may resize never shrink so far that a control (Ok, ">>",
+    // Restart, Exit, Finished) is cut off or out of reach.
+    void resizableFormsKeepEveryControlInView_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("settings") << "frm_ExperimentalSettings";
+        QTest::newRow("instructions") << "frm_Instructions";
+        QTest::newRow("end form") << "frm_EndExperiment";
+    }
+    void resizableFormsKeepEveryControlInView() {
+        QFETCH(QString, window);
+        QVERIFY(Initialize({"9", "2", 3}).ok);
+        QWidget* w = windows::show(window);
+        QVERIFY(w);
+        w->resize(60, 40);
+        auto* main = qobject_cast<QMainWindow*>(w);
+        QWidget* client = main ? main->centralWidget() : w;
+        if (main) main->layout()->activate();
+        for (QWidget* c : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (c->isHidden()) continue;
+            QVERIFY2(client->rect().contains(c->geometry()),
+                     qPrintable(QString("%1 at %2,%3 %4x%5 in a %6x%7 window").arg(c->objectName())
+                                    .arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height())
+                                    .arg(client->width()).arg(client->height())));
+        }
     }
 };
 
