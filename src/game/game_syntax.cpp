@@ -20,7 +20,10 @@ int16_t GameBody::towerOfDisc(int16_t d) const {
     return FromTower;  // not on any slot: the move procedure refuses the disc
 }
 
+// Every typed interface names its own disc and towers in the variables a held disc uses,
+// so typing ends a lift first.
 void GameBody::cmdDo_Click() {
+    letGo();
     const std::string text = view.get(key::txtSyntax);
     if (text.empty()) {
         setError("Error: Please enter a command.");
@@ -49,6 +52,7 @@ void GameBody::cmdDo_Click() {
 }
 
 void GameBody::cmdDoIt_Click() {
+    letGo();
     const auto d = wholeFromText(view.get(key::txtDisc));
     const auto f = wholeFromText(view.get(key::txtFrom));
     const auto t = wholeFromText(view.get(key::txtTo));
@@ -64,6 +68,7 @@ void GameBody::cmdDoIt_Click() {
 }
 
 void GameBody::cmdOK_Click() {
+    letGo();
     const auto d = wholeFromText(view.get(key::txt_d1));
     const auto t = wholeFromText(view.get(key::txt_t2));
     if (!d || !t) {
@@ -99,6 +104,7 @@ std::optional<int16_t> towerOfChar(const std::string& text, bool lastChar) {
 // after a move.
 void GameBody::towersCommand(std::optional<int16_t> f, std::optional<int16_t> t,
                              std::initializer_list<ViewKey> boxes, bool recordsEmptyTower) {
+    letGo();
     if (!f || !t) {
         setError(TowersError);
         play("error0.wav");

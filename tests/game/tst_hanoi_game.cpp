@@ -255,6 +255,7 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("state");  // the position afterwards
         QTest::newRow("typed move") << "typed" << "1>3: 120 000 300";
+        QTest::newRow("refused typed command") << "refused" << "1>3: 123 000 000";
         QTest::newRow("random state") << "random" << "1>3: 000 123 000";
         QTest::newRow("state text") << "translate" << "1>3: 100 200 300";
         QTest::newRow("new game") << "new game" << "1>3: 123 000 000";
@@ -271,6 +272,9 @@ private slots:
         if (change == "typed") {
             g.view.text["txtSyntax"] = "3c";
             g.cmdDo_Click();
+        } else if (change == "refused") {
+            g.view.text["txtSyntax_tt"] = "6 2";  // "A Tower 6 does not exist."
+            g.cmdExecute_Click();
         } else if (change == "random") {
             f.random.fallback = 0.5;  // every disc on B
             g.Random_State();
