@@ -11,6 +11,7 @@
 #include "experiment/experiment_end.h"
 #include "experiment/experiment_files.h"
 #include "experiment/experiment_records.h"
+#include "experiment/ui_form_close.h"
 #include "shell/form_kit.h"
 #include "shell/windows.h"
 
@@ -84,6 +85,14 @@ frm_EndExperiment::frm_EndExperiment(QWidget* parent) : QWidget(parent, Qt::Wind
 
     centreOnScreen(this);
     Form_Load();
+}
+
+// Everything but the free answer is written while the form loads; only an answer not yet
+// saved would be lost.
+void frm_EndExperiment::closeEvent(QCloseEvent* event) {
+    if (frameFreeAnswer->isHidden() ||
+        formclose::allowed(event, "Your answer has not been saved yet.\r\nDo you want to close this window anyway?"))
+        QWidget::closeEvent(event);
 }
 
 void frm_EndExperiment::Form_Load() {

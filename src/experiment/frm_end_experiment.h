@@ -19,6 +19,9 @@ public:
     void cmdRestart_Click();
     void cmdExit_Click();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void Form_Load();
 

@@ -7,6 +7,7 @@
 #include "base/global_settings.h"
 #include "base/platform.h"
 #include "experiment/data_file.h"
+#include "experiment/ui_form_close.h"
 #include "experiment/ui_form_menu.h"
 #include "shell/form_kit.h"
 #include "shell/windows.h"
@@ -61,6 +62,10 @@ frm_Instructions::frm_Instructions(QWidget* parent) : QMainWindow(parent) {
     resize(px(10830), px(10260) + menuBar()->sizeHint().height());
     centreOnScreen(this);
     Form_Load();
+}
+
+void frm_Instructions::closeEvent(QCloseEvent* event) {
+    if (formclose::allowed(event)) QMainWindow::closeEvent(event);
 }
 
 void frm_Instructions::Form_Load() {

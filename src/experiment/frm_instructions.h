@@ -22,6 +22,9 @@ public:
 
     static const char* const InstructionFiles[5];
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void Form_Load();
 

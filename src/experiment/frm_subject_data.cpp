@@ -10,6 +10,7 @@
 
 #include "base/global_settings.h"
 #include "base/platform.h"
+#include "experiment/ui_form_close.h"
 #include "experiment/subject_answers.h"
 #include "experiment/ui_form_menu.h"
 #include "shell/form_kit.h"
@@ -100,6 +101,10 @@ frm_SubjectData::frm_SubjectData(QWidget* parent)
     setFixedSize(px(5685), px(5985) + menuBar()->sizeHint().height());
     centreOnScreen(this);
     Form_Load();
+}
+
+void frm_SubjectData::closeEvent(QCloseEvent* event) {
+    if (formclose::allowed(event)) QMainWindow::closeEvent(event);
 }
 
 void frm_SubjectData::Form_Load() {

@@ -41,6 +41,14 @@ void click(const QString& window, const QString& name) {
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
+// As the window system's close button or Alt+F4 does it: a spontaneous close event.
+void closeByTheWindowSystem(QWidget* w) {
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    QCoreApplication::sendEvent(w->windowHandle(), &close);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void trigger(const QString& window, const QString& name) {
     auto* a = windows::find(window)->findChild<QAction*>(name);
     QVERIFY2(a, qPrintable(name));
@@ -392,6 +400,40 @@ private slots:
                                     .arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height())
                                     .arg(client->width()).arg(client->height())));
         }
+    }
+
+    // The subject's forms are closed by their own buttons; the window system's close button
+    // would end the experiment (or lose the free answer) and is asked about first.
+    void theWindowSystemsCloseAsksFirst_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QString>("question");
+        const QString ends = "Do you want to close this window and end the experiment here?\r\n"
+                             "The data recorded so far are kept.";
+        QTest::newRow("questionnaire") << "frm_SubjectData" << 1 << ends;
+        QTest::newRow("instructions") << "frm_Instructions" << 1 << ends;
+        QTest::newRow("free answer") << "frm_EndExperiment" << 3
+                                     << "Your answer has not been saved yet.\r\nDo you want to close this window anyway?";
+        QTest::newRow("debriefing only") << "frm_EndExperiment" << 1 << "";
+    }
+    void theWindowSystemsCloseAsksFirst() {
+        QFETCH(QString, window);
+        QFETCH(int, group);
+        QFETCH(QString, question);
+        throughSettings("31", "1", group);
+        QPointer<QWidget> w = windows::show(window);
+        QVERIFY(w && w->windowHandle());
+        if (!question.isEmpty()) {
+            fakes->dialogs.confirmations = {false};
+            closeByTheWindowSystem(w);
+            QVERIFY(w && w->isVisible());
+            QCOMPARE(fakes->dialogs.questions.size(), size_t(1));
+            QCOMPARE(QString::fromStdString(fakes->dialogs.questions[0].text), question);
+            fakes->dialogs.confirmations = {true};
+        }
+        closeByTheWindowSystem(w);
+        QVERIFY(!windows::isOpen(window));
+        QCOMPARE(fakes->dialogs.questions.size(), size_t(question.isEmpty() ? 0 : 2));
     }
 };
 
