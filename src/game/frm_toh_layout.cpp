@@ -1,7 +1,6 @@
 // The Hanoi window's layout table: every control in twips of its parent.
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QRadioButton>
 
 #include "game/frm_toh.h"
 
@@ -153,7 +152,6 @@ const Control Layout[] = {
 void frm_ToH::buildLayout() {
     buildPuzzleArea();
     buildControls(Layout);
-    static_cast<QRadioButton*>(control("optPragmatic"))->setChecked(true);
     connectSharedControls();
     HanoiGame& g = game();
     click("cmd_HideMenus", [&g] { g.HideMenus(); });

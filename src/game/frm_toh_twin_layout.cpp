@@ -1,6 +1,5 @@
 // The Hanoi twin's layout and menu tables and the commands of its own menu items.
 #include <QLabel>
-#include <QRadioButton>
 
 #include "game/frm_toh_twin.h"
 #include "shell/windows.h"
@@ -149,7 +148,6 @@ const MenuItem Menu[] = {
 void frm_ToH_twin::buildLayout() {
     buildPuzzleArea();
     buildControls(Layout);
-    static_cast<QRadioButton*>(control("optEpistemic"))->setChecked(true);
     connectSharedControls();
 }
 

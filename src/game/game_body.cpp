@@ -15,6 +15,7 @@ GameBody::GameBody(BodyTraits t) : view(t.puzzle.slotsPerTower * 3), traits(t) {
         {key::txt_d1, "d1"},        {key::txt_t2, "t2"},  {key::txtt1, "t1"},   {key::txtt2, "t2"},
         {key::txtSyntax_tt, "t1 t2"}, {key::txtRndNr, "No."}};
     for (const auto& [name, text] : initialTexts) setText(name, text);
+    showModeOption(false);  // every window opens in solve mode; a twin then switches
 }
 
 double GameBody::now() const { return platform::clock().monotonic(); }

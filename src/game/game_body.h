@@ -163,11 +163,14 @@ public:
     void cmdPronto_Click();
     void cmdExecute_Click();
 
-    // Modes and history
+    // Modes and history. The mode options show the mode the window opened in, afterwards the
+    // option last clicked: switching by key or menu leaves them as they are.
     void switchToExplore();
     void switchToSolve();
-    void optEpistemic_Click() { switchToExplore(); }
-    void optPragmatic_Click() { switchToSolve(); }
+    void optEpistemic_Click();
+    void optPragmatic_Click();
+    // A twin opens in explore mode, with "Explore" shown.
+    void openInExplore();
     void historyStep(HistoryTrace::Step step);
     void cmdbb_Click() { historyStep(HistoryTrace::Step::First); }
     void cmdb_Click() { historyStep(HistoryTrace::Step::Back); }
@@ -252,6 +255,7 @@ protected:
     void setText(ViewKey name, const std::string& text) { view.text[name] = text; }
     void setError(const std::string& text) { setText(key::lblError, text); }
     void setHistoryButtons(bool back, bool forward);
+    void showModeOption(bool explore);
     double now() const;
 
     // Where variants differ.

@@ -6,6 +6,27 @@ namespace {
 constexpr int KeyShift = 16, KeyLeft = 37, KeyRight = 39;
 }
 
+void GameBody::showModeOption(bool explore) {
+    view.checked[key::optEpistemic] = explore;
+    view.checked[key::optPragmatic] = !explore;
+}
+
+void GameBody::optEpistemic_Click() {
+    showModeOption(true);
+    switchToExplore();
+}
+
+void GameBody::optPragmatic_Click() {
+    showModeOption(false);
+    switchToSolve();
+}
+
+void GameBody::openInExplore() {
+    DevMode = "pragmatic";
+    switchToExplore();
+    showModeOption(true);
+}
+
 void GameBody::switchToExplore() {
     if (DevMode != "pragmatic") return;
     CurrentState = buildState();

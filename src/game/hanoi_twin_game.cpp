@@ -67,8 +67,7 @@ void HanoiTwinGame::Form_Load() {
     setHistoryButtons(false, false);
     // A solution without any tower action or demonstration is timed from the opening.
     TwinSolveStart = now();
-    DevMode = "pragmatic";
-    switchToExplore();
+    openInExplore();
 }
 
 void HanoiTwinGame::onTowerAction() {

@@ -158,7 +158,6 @@ void LondonGame::startAnew(bool resetHistory) {
     }
     setText(key::Caption, captionText());
     StartTime = now();
-    showMode();
 }
 
 void LondonGame::Redraw_Discs() {
@@ -279,20 +278,12 @@ bool LondonGame::solvedInSolve() {
 void LondonGame::exploreEntered() {
     setText(key::lblMoveFeedback, "Switching into exploration mode");
     setText(key::lblThisMove, "");
-    showMode();
-}
-
-// The mode options follow the mode, however it was switched.
-void LondonGame::showMode() {
-    view.checked[key::optPragmatic] = DevMode == "pragmatic";
-    view.checked[key::optEpistemic] = DevMode == "epistemic";
 }
 
 void LondonGame::solveReturned() {
     setText(key::lblMoveFeedback, "Switching back into solution mode");
     for (ViewKey name : {key::lbl_eCount, key::lbl_eCurrentMax, key::lblThisMove}) setText(name, "");
     setText(key::lbl_pCount, std::to_string(pCount));
-    showMode();
 }
 
 // Random states and moves, demonstration ---------------------------------------------
@@ -395,6 +386,5 @@ bool LondonGame::Load_Game_HandOver() {
 void LondonGame::Loaded_Game_Started() {
     startAnew(true);
     DevMode = "pragmatic";
-    showMode();
 }
 

@@ -39,8 +39,7 @@ void LondonTwinGame::Form_Load() {
          {key::lblMoves, key::lblMinimum, key::lblScore, key::lblTimeToSolve, key::lblError, key::txtSyntax})
         setText(name, "");
     Redraw_Discs();
-    DevMode = "pragmatic";
-    switchToExplore();
+    openInExplore();
     setText(key::lblMoveFeedback, "Twin towers in exploration mode.");
     // Until a tower action or a demonstration sets it, the solution time runs from the opening.
     TwinSolveStart = now();

@@ -438,7 +438,7 @@ private slots:
         g.switchToExplore();
         QCOMPARE(text(g, "lblMoveFeedback"), std::string("Switching into exploration mode"));
         QCOMPARE(fakes.sound.last(), std::string("goIn.wav"));
-        QVERIFY(g.view.isChecked("optEpistemic"));
+        QVERIFY(!g.view.isChecked("optEpistemic"));  // a switch other than by its option leaves the options
         g.Move(3, 2, 3);
         g.switchToSolve();
         QCOMPARE(text(g, "lblMoveFeedback"), std::string("Switching back into solution mode"));
