@@ -62,7 +62,7 @@ HanoiGame::HanoiGame() : HanoiGame(hanoiTraits()) {
 
 HanoiGame::HanoiGame(BodyTraits traits) : GameBody(traits) { view.checked[key::optEnabled] = true; }
 
-bool HanoiGame::experiment() const { return settings().Running_mode == "Experiment"; }
+bool HanoiGame::experiment() const { return RunningMode == "Experiment"; }
 
 std::string HanoiGame::discPicture(int16_t d) const {
     return "media/disc_" + std::to_string(d) + DiscSuffix + ".gif";
@@ -79,6 +79,7 @@ void HanoiGame::Form_Load() {
     DiscSuffix = g.Disc_Type_Suffix;
     DifferentInterfaces = g.Different_Interfaces;
     SoundsOn = g.Sounds_On;
+    RunningMode = g.Running_mode;
 }
 
 void HanoiGame::openWindow() {
@@ -86,7 +87,7 @@ void HanoiGame::openWindow() {
     auto window = [this](GameHost::WindowCommand c) {
         if (host) host->windowCommand(c);
     };
-    const std::string& mode = settings().Running_mode;
+    const std::string& mode = RunningMode;
     if (mode == "Experiment") {
         window(GameHost::WindowCommand::MouseOnly);
         cmdDisableObjects_Click();
@@ -196,7 +197,7 @@ bool HanoiGame::solvedInSolve() {
     setText(key::lbl_first_disc_drop_latency, "f_dd_l = " + secondsText(f_dd_l));
     setText(key::lbl_ErrorLifts, "ErrorLifts = " + std::to_string(ErrorLifts));
     setText(key::lbl_ErrorDrops, "ErrorDrops = " + std::to_string(ErrorDrops));
-    const std::string& mode = settings().Running_mode;
+    const std::string& mode = RunningMode;
     if (mode == "Test") {
         showFinalScore();
     } else if (mode == "Experiment") {

@@ -74,6 +74,10 @@ public:
     void OptionMovesAndTime_Click();
     void OptionMovesOnly_Click();
 
+    // The running mode the window opened with: the start menu sets "Test" whenever it loads
+    // (also beside a running trial) and toggles the mode, which must not turn a trial into a
+    // test game or a test game into a trial.
+    std::string RunningMode;
     bool experiment() const;
 
     // Trials of an experiment

@@ -24,6 +24,9 @@ TrialResult HanoiGame::trialResult() const {
 trials::Next HanoiGame::cmdNext_Click() {
     if (experiment() && recorder) recorder->trialClosed();
     GlobalSettings& g = settings();
+    // The windows the trials hand over to open in this window's running mode, even when the
+    // start menu ("Load menu") has set "Test" meanwhile.
+    g.Running_mode = RunningMode;
     const trials::Next next = trials::nextStep();
     if (next == trials::Next::Instructions) {
         g.Practice_Over = -1;

@@ -168,6 +168,41 @@ private slots:
         QVERIFY(rec.records.empty() && rec.groups.empty() && rec.solved.empty() && rec.openedTrials.empty());
         QVERIFY(!g.view.isEnabled("cmdNext"));
     }
+
+    // The start menu sets "Test" whenever it loads ("Load menu" during a trial) and toggles the
+    // running mode: a window keeps the mode it opened with, so a trial keeps its records and
+    // its next-trial button, and a test game never writes into data files.
+    void aGameKeepsTheRunningModeItOpenedWith_data() {
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("changedTo");
+        QTest::newRow("trial, menu loaded") << "Experiment" << "Test";
+        QTest::newRow("test game, mode toggled") << "Test" << "Experiment";
+    }
+    void aGameKeepsTheRunningModeItOpenedWith() {
+        QFETCH(QString, opened);
+        QFETCH(QString, changedTo);
+        Fakes f;
+        HanoiGame g;
+        FakeRecorder rec;
+        startExperiment(g, rec, "2", 0, 3);
+        if (opened == "Test") {
+            rec = FakeRecorder{};
+            start(g, "2");
+        }
+        settings().Running_mode = changedTo.toStdString();
+        play(g, Solve2);
+        const bool experiment = opened == "Experiment";
+        QCOMPARE(!rec.solved.empty(), experiment);
+        QCOMPARE(rec.groups.size(), size_t(experiment ? 3 : 0));
+        QCOMPARE(g.view.isEnabled("cmdNext"), experiment);
+        QCOMPARE(g.view.get("lblMoveFeedback"),
+                 std::string(experiment ? "Problem solved in 3 moves!" : "Disc 2 from Tower B to Tower C"));
+        if (experiment) {
+            // The instructions and the next trial window open in the experiment's mode.
+            QCOMPARE(g.cmdNext_Click(), trials::Next::Instructions);
+            QCOMPARE(settings().Running_mode, std::string("Experiment"));
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(TestTrialFlow)
