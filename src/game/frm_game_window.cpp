@@ -151,6 +151,8 @@ void frm_GameWindow::closeEvent(QCloseEvent* e) {
 
 void frm_GameWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    if (beside_) kit::placeBeside(this, beside_);
+    beside_ = nullptr;
     if (loaded_ && game_->timerEnabled && !Timer1.isActive()) Timer1.start();
 }
 

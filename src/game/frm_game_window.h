@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 #include <functional>
@@ -106,6 +107,8 @@ protected:
     void cropBelow(std::initializer_list<const char*> lastRow, const char* rightmost = "FrameToH");
     // Finishes the opening: the clock may run from now on.
     void opened();
+    // A twin opens beside its main window, placed when it is first shown and its size is final.
+    void placeBesideOnShow(QWidget* main) { beside_ = main; }
 
     // A label's text has just changed (the Hanoi window fits its score font).
     virtual void labelShown(const std::string& /*name*/, QLabel* /*label*/) {}
@@ -159,5 +162,6 @@ private:
     QTimer demo_;  // steps a running demonstration
     GameView shown_;
     bool loaded_ = false;
+    QPointer<QWidget> beside_;
     int busy_ = 0;  // a command is running; a message box inside it must not let the clock tick into it
 };

@@ -17,7 +17,7 @@ frm_ToH_twin::frm_ToH_twin(QWidget* parent)
     game().Form_Load();
     opened();
     sync();
-    placeBesideMain();
+    placeBesideOnShow(windows::find("frm_ToH"));
 }
 
 void frm_ToH_twin::windowCommand(WindowCommand command) {
@@ -62,13 +62,4 @@ void frm_ToH_twin::mBackground_Click() {
 }
 
 void frm_ToH_twin::Synchronize() { twinlink::Synchronize(*this, "frm_ToH"); }
-
-// Beside the Hanoi window when that is in its normal state.
-void frm_ToH_twin::placeBesideMain() {
-    QWidget* main = windows::find("frm_ToH");
-    if (!main || main->windowState() != Qt::WindowNoState) return;
-    const QRect outer = main->frameGeometry();
-    move(outer.right() + 1, outer.top());
-    kit::keepOnScreen(this);
-}
 

@@ -25,5 +25,4 @@ protected:
 private:
     void buildLayout();
     void buildMenus();
-    void placeBesideMain();
 };

@@ -27,6 +27,13 @@ void keepOnScreen(QWidget* window) {
     if (QPoint(x, y) != outer.topLeft()) window->move(x, y);
 }
 
+void placeBeside(QWidget* twin, const QWidget* main) {
+    constexpr Qt::WindowStates notNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (main && main->isVisible() && !(main->windowState() & notNormal))
+        twin->move(main->frameGeometry().right() + 1, main->frameGeometry().top());
+    keepOnScreen(twin);
+}
+
 void MouseLabel::mousePressEvent(QMouseEvent* e) {
     if (onPress) onPress(e->position());
     e->accept();

@@ -37,6 +37,10 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, i
 // A window that has grown or been placed past the screen's edge moves back onto it as far
 // as its size allows (a twin placed beside a main window near the edge, say).
 void keepOnScreen(QWidget* window);
+// A twin opens with its left edge at its main window's right edge and its top at the main
+// window's top when the main window is shown and neither minimised nor maximised, and is then
+// kept on the screen.
+void placeBeside(QWidget* twin, const QWidget* main);
 
 
 // A label that reports press, release (with click when released inside) and motion,

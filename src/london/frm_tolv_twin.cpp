@@ -69,6 +69,7 @@ frm_ToLV_twin::frm_ToLV_twin(QWidget* parent)
     run([&] { twin().Form_Load(); });
     cropBelow({"lblError"});
     opened();
+    placeBesideOnShow(mainWindow());
 }
 
 void frm_ToLV_twin::buildMenus() {
@@ -109,12 +110,9 @@ void frm_ToLV_twin::showEvent(QShowEvent* e) {
     frm_LondonWindow::showEvent(e);
     if (placed_) return;
     placed_ = true;
-    // Beside the main window, which keeps the focus.
+    // The main window keeps the focus.
     frm_ToLV* main = mainWindow();
     if (!main || !main->isVisible()) return;
-    if (!(main->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
-        move(main->frameGeometry().right() + 1, main->frameGeometry().top());
-    kit::keepOnScreen(this);
     main->raise();
     main->activateWindow();
 }

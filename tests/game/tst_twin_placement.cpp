@@ -1,0 +1,80 @@
+// Where the two twins open: beside their main window, and always wholly on the screen.
+#include <QAction>
+#include <QScreen>
+#include <QtTest>
+#include <algorithm>
+
+#include "base/fakes.h"
+#include "base/global_settings.h"
+#include "game/frm_game_window.h"
+#include "game/ui_game_windows.h"
+#include "london/ui_london_windows.h"
+#include "shell/shell_windows.h"
+#include "shell/windows.h"
+
+using platform::Fakes;
+
+namespace {
+
+frm_GameWindow* gameWindow(const QString& name) { return qobject_cast<frm_GameWindow*>(windows::find(name)); }
+
+void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+}  // namespace
+
+class TestTwinPlacement : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Fakes> fakes;
+
+private slots:
+    void initTestCase() {
+        registerShellWindows();
+        registerGameWindows();
+        registerLondonWindows();
+    }
+    void init() { fakes = std::make_unique<Fakes>(); }
+    void cleanup() {
+        for (const char* name : {"frm_ToH_twin", "frm_ToH", "frm_ToLV_twin", "frm_ToLV", "frm_Background"})
+            windows::close(name);
+        settle();
+        fakes.reset();
+    }
+
+    void twinOpensBesideItsWindowOnTheScreen_data() {
+        QTest::addColumn<QString>("main");
+        QTest::addColumn<bool>("atRightEdge");
+        for (const char* main : {"frm_ToH", "frm_ToLV"}) {
+            QTest::addRow("%s, room beside", main) << main << false;
+            QTest::addRow("%s, at the right edge", main) << main << true;
+        }
+    }
+    void twinOpensBesideItsWindowOnTheScreen() {
+        QFETCH(QString, main);
+        QFETCH(bool, atRightEdge);
+        resetSettings();
+        settings().Running_mode = "Test";
+        settings().nr_discs = "3";
+        settings().TowerType = main == "frm_ToLV" ? "London" : "Hanoi";
+        windows::show(main);
+        frm_GameWindow* w = gameWindow(main);
+        QVERIFY(w && w->screen());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const QRect room = w->screen()->availableGeometry();
+        w->move(atRightEdge ? room.right() + 1 - w->frameGeometry().width() : room.left(), room.top());
+        QVERIFY(w->windowState() == Qt::WindowActive || w->windowState() == Qt::WindowNoState);
+        w->action("mTwinTowers")->trigger();
+        frm_GameWindow* twin = gameWindow(main + "_twin");
+        QVERIFY(twin && twin->isVisible());
+        // Beside the window as far as the screen allows, never past its left or top edge.
+        const QRect at = twin->frameGeometry();
+        const int beside = w->frameGeometry().right() + 1;
+        QCOMPARE(at.left(), std::max(room.left(), std::min(beside, room.right() + 1 - at.width())));
+        QCOMPARE(at.top(), std::max(room.top(), std::min(w->frameGeometry().top(), room.bottom() + 1 - at.height())));
+        if (at.width() <= room.width() && at.height() <= room.height()) QVERIFY(room.contains(at));
+    }
+};
+
+QTEST_MAIN(TestTwinPlacement)
+#include "tst_twin_placement.moc"
