@@ -11,6 +11,7 @@
 #include "shell/form_kit.h"
 #include "base/global_settings.h"
 #include "base/platform.h"
+#include "experiment/experiment_files.h"
 #include "shell/windows.h"
 
 using namespace formkit;
@@ -199,11 +200,15 @@ void frm_SelectTowers::optBabel_Click() {
 void frm_SelectTowers::cmdStart_Click() {
     GlobalSettings& s = settings();
     if (s.Running_mode == "Test") {
-        s.Current_Trial = 1;
-        s.Nr_of_Trials = 1;
-        // A finished experiment leaves its main phase set; a test game is no main trial (it
-        // would count trials on and lock its interactions after the solution).
-        s.Practice_Over = 0;
+        // A trial of a running experiment (its data files open, its window left open behind
+        // this menu by "Load menu") comes back as it was: its trial values stay.
+        if (!(experimentFiles().isOpen() && windows::isOpen("frm_ToH"))) {
+            s.Current_Trial = 1;
+            s.Nr_of_Trials = 1;
+            // A finished experiment leaves its main phase set; a test game is no main trial
+            // (it would count trials on and lock its interactions after the solution).
+            s.Practice_Over = 0;
+        }
         Start_Game();
     } else if (s.Running_mode == "Experiment") {
         Start_Experiment1();

@@ -3,9 +3,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "base/fakes.h"
+#include "experiment/experiment_files.h"
 #include "shell/frm_select_towers.h"
 #include "base/global_settings.h"
 #include "shell/shell_windows.h"
@@ -380,6 +382,35 @@ private slots:
         QVERIFY(windows::find("frm_About")->isVisible());
         QVERIFY(windows::isOpen("frm_SelectTowers"));
         QCOMPARE(f.sound.played, Strings{"info1.wav"});
+    }
+
+    // "Load menu" during a trial leaves the trial window open behind the menu, which loads in
+    // "Test" mode; Start brings the trial back without touching the experiment's trial values
+    // (otherwise its next-trial button would end the run after this trial).
+    void startBesideARunningTrialKeepsItsValues() {
+        platform::Fakes f;
+        QTemporaryDir dir;
+        GlobalSettings& s = settings();
+        for (auto [field, name] : {std::pair{&s.Macro_File, "Macro.txt"}, {&s.Micro_File, "micro_5.txt"},
+                                   {&s.States_File, "States_5.txt"}, {&s.Moves_File, "Moves_5.txt"}})
+            *field = (dir.path() + "/" + name).toStdString();
+        QCOMPARE(experimentFiles().open(), std::string());
+        shelltest::registerStandIn("frm_ToH");
+        QPointer<QWidget> trial = windows::show("frm_ToH");
+        s.Practice_Over = -1;
+        s.Current_Trial = 3;
+        s.Nr_of_Trials = 6;
+        performAll(openMenu(), "optHanoi cmdStart");
+        QVERIFY(trial && windows::find("frm_ToH") == trial);
+        QCOMPARE(s.Practice_Over, int16_t(-1));
+        QCOMPARE(s.Current_Trial, int16_t(3));
+        QCOMPARE(s.Nr_of_Trials, int16_t(6));
+        // Once the experiment's files are closed the same Start is a test game again.
+        experimentFiles().close();
+        performAll(openMenu(), "optHanoi cmdStart");
+        QCOMPARE(s.Practice_Over, int16_t(0));
+        QCOMPARE(s.Current_Trial, int16_t(1));
+        QCOMPARE(s.Nr_of_Trials, int16_t(1));
     }
 };
 
