@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "game/ui_window_kit.h"
@@ -154,6 +155,17 @@ void frm_GameWindow::showEvent(QShowEvent* e) {
     if (beside_) kit::placeBeside(this, beside_);
     beside_ = nullptr;
     if (loaded_ && game_->timerEnabled && !Timer1.isActive()) Timer1.start();
+}
+
+void frm_GameWindow::viewAll() {
+    game_->play("startlong.wav");
+    showMaximized();
+    // Without a window manager nothing maximises: fill the screen by hand.
+    QTimer::singleShot(150, this, [this] {
+        if (!screen()) return;
+        const QRect all = screen()->availableGeometry();
+        if (frameGeometry().height() < all.height() * 9 / 10) setGeometry(all);
+    });
 }
 
 void frm_GameWindow::cropBelow(std::initializer_list<const char*> lastRow, const char* rightmost) {

@@ -105,6 +105,8 @@ protected:
     // Normal state, then crops the window just below the lowest control of the last row in
     // view, as wide as the puzzle area or up to the right edge of `rightmost`.
     void cropBelow(std::initializer_list<const char*> lastRow, const char* rightmost = "FrameToH");
+    // "View all" of a main window: maximised, or the whole screen where nothing maximises.
+    void viewAll();
     // Finishes the opening: the clock may run from now on.
     void opened();
     // A twin opens beside its main window, placed when it is first shown and its size is final.

@@ -64,17 +64,6 @@ void frm_ToH::mMouseAndSyntax_Click() {
     cropBelow({"FrameSyntax"});
 }
 
-void frm_ToH::mViewAll_Click() {
-    game().play("startlong.wav");
-    showMaximized();
-    // Without a window manager nothing maximises: fill the screen by hand.
-    QTimer::singleShot(150, this, [this] {
-        if (!screen()) return;
-        const QRect all = screen()->availableGeometry();
-        if (frameGeometry().height() < all.height() * 9 / 10) setGeometry(all);
-    });
-}
-
 void frm_ToH::mToggleBackground_Click() {
     if (windows::isOpen("frm_Background")) {
         if (isVisible()) {

@@ -19,7 +19,6 @@ public:
     // Window commands
     void mMouseOnly_Click();
     void mMouseAndSyntax_Click();
-    void mViewAll_Click();
     void mToggleBackground_Click();
     // The next-trial button: the next trial, or the instructions or the end form.
     void cmdNext_Click();

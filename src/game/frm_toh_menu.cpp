@@ -88,7 +88,7 @@ void frm_ToH::buildMenus() {
     on("mFive_discriminable_discs", [&g] { g.mFive_discriminable_discs_Click(); });
     on("mMouseOnly", [this] { mMouseOnly_Click(); });
     on("mMouseAndSyntax", [this] { mMouseAndSyntax_Click(); });
-    on("mViewAll", [this] { mViewAll_Click(); });
+    on("mViewAll", [this] { viewAll(); });
     on("mToggleBackground", [this] { mToggleBackground_Click(); });
     on("mMainMenu", [] { windows::show("frm_SelectTowers"); });
     on("mTwinTowers", [this] { Open_Twin(); });

@@ -1,6 +1,5 @@
 #include "london/frm_tolv.h"
 
-#include <QTimer>
 
 #include "game/ui_window_kit.h"
 #include "shell/windows.h"
@@ -103,7 +102,7 @@ void frm_ToLV::buildMenus() {
     on("mInteractionsDisabled", [&g] { g.setInteractions(false); });
     on("mMouseOnly", [this] { mMouseOnly_Click(); });
     on("mMouseAndSyntax", [this] { mMouseAndSyntax_Click(); });
-    on("mViewAll", [this] { mViewAll_Click(); });
+    on("mViewAll", [this] { viewAll(); });
     on("mBackground", [this] { showBackground(this); });
     for (const char* item : {"mSlowSolve", "mMediumSolve", "mFastSolve"}) on(item, [&g] { g.watchSolutionRefused(); });
     on("mInstructions", [&g] {
@@ -113,17 +112,6 @@ void frm_ToLV::buildMenus() {
     on("mAbout", [&g] {
         g.play("info1.wav");
         windows::show("frm_About");
-    });
-}
-
-void frm_ToLV::mViewAll_Click() {
-    game().play("startlong.wav");
-    showMaximized();
-    // Without a window manager nothing maximises: fill the screen by hand.
-    QTimer::singleShot(150, this, [this] {
-        if (!screen()) return;
-        const QRect all = screen()->availableGeometry();
-        if (frameGeometry().height() < all.height() * 9 / 10) setGeometry(all);
     });
 }
 

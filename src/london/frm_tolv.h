@@ -14,7 +14,6 @@ public:
     void Generate_Random_Goal();
     void Load_Game();
 
-    void mViewAll_Click();
 
 private:
     void buildMenus();

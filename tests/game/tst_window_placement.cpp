@@ -1,4 +1,5 @@
-// Where the two twins open: beside their main window, and always wholly on the screen.
+// Where the game windows go: the two twins open beside their main window and wholly on the
+// screen; "View all" of a main window maximises it.
 #include <QAction>
 #include <QScreen>
 #include <QtTest>
@@ -22,7 +23,7 @@ void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDele
 
 }  // namespace
 
-class TestTwinPlacement : public QObject {
+class TestWindowPlacement : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Fakes> fakes;
@@ -74,7 +75,27 @@ private slots:
         QCOMPARE(at.top(), std::max(room.top(), std::min(w->frameGeometry().top(), room.bottom() + 1 - at.height())));
         if (at.width() <= room.width() && at.height() <= room.height()) QVERIFY(room.contains(at));
     }
+
+    void viewAllMaximisesAMainWindow_data() {
+        QTest::addColumn<QString>("main");
+        QTest::newRow("Hanoi") << "frm_ToH";
+        QTest::newRow("London") << "frm_ToLV";
+    }
+    void viewAllMaximisesAMainWindow() {
+        QFETCH(QString, main);
+        resetSettings();
+        settings().Running_mode = "Test";
+        settings().nr_discs = "3";
+        settings().Sounds_On = -1;
+        settings().TowerType = main == "frm_ToLV" ? "London" : "Hanoi";
+        windows::show(main);
+        frm_GameWindow* w = gameWindow(main);
+        QVERIFY(w && !w->isMaximized());
+        w->action("mViewAll")->trigger();
+        QVERIFY(w->isMaximized());
+        QCOMPARE(fakes->sound.last(), std::string("startlong.wav"));
+    }
 };
 
-QTEST_MAIN(TestTwinPlacement)
-#include "tst_twin_placement.moc"
+QTEST_MAIN(TestWindowPlacement)
+#include "tst_window_placement.moc"
