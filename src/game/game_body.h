@@ -133,6 +133,11 @@ public:
     // Takes the position a twin sends back; counters, mode, history and records stay as
     // they are. False when the text is refused (the refusal has been shown).
     bool Take_Twin_State(const std::string& text);
+    // The hand-over fields a main window writes just before its twin opens: its position,
+    // disc count, move count and options (a variant adds its own).
+    void writeTwinHandOver();
+    // A twin's move count and options from the hand-over.
+    void readTwinHandOver();
 
     // Mouse interfaces; x in twips of the object receiving the event.
     void Tower_Action(int16_t t);

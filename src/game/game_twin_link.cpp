@@ -1,5 +1,28 @@
-// A main window's game takes a twin's position back.
+// What a main window's game and its twin hand each other: the options and position a twin
+// opens with, and the position a twin sends back.
+#include "base/global_settings.h"
+#include "base/number_forms.h"
 #include "game/game_body.h"
+
+void GameBody::writeTwinHandOver() {
+    CurrentState = buildState();
+    GlobalSettings& g = settings();
+    g.Twin_State = CurrentState;
+    g.nr_discs = std::to_string(n);
+    g.Twin_Move_Count = std::to_string(Moves);
+    g.Sounds_On = SoundsOn;
+    g.Disc_Type_Suffix = DiscSuffix;
+    g.Different_Interfaces = DifferentInterfaces;
+}
+
+void GameBody::readTwinHandOver() {
+    const GlobalSettings& g = settings();
+    const auto moves = wholeFromText(g.Twin_Move_Count);
+    Moves = moves ? *moves : 0;
+    SoundsOn = g.Sounds_On;
+    DiscSuffix = g.Disc_Type_Suffix;
+    DifferentInterfaces = g.Different_Interfaces;
+}
 
 bool GameBody::Take_Twin_State(const std::string& text) {
     // A refused text (10 discs) leaves the window as it was and claims nothing.

@@ -54,11 +54,7 @@ void HanoiTwinGame::Form_Load() {
     n = discs && *discs >= 1 && *discs <= 10 ? *discs : 5;
     // Read as "Translate" reads a state text; with 10 discs the towers stay empty.
     Restore_State(g.Twin_State);
-    const auto moves = wholeFromText(g.Twin_Move_Count);
-    Moves = moves ? *moves : 0;
-    SoundsOn = g.Sounds_On;
-    DiscSuffix = g.Disc_Type_Suffix;
-    DifferentInterfaces = g.Different_Interfaces;
+    readTwinHandOver();
     if (host) host->windowCommand(GameHost::WindowCommand::MouseOnly);
     setText(key::lblMoveFeedback, "Parallel version launched in training mode.");
     for (ViewKey name : {key::lblMoves, key::lblMinimum, key::lblScore, key::lblTimeToSolve, key::lblError, key::txtSyntax})

@@ -335,15 +335,8 @@ void LondonGame::demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) {
 // Twins, goals and problems ----------------------------------------------------------
 
 void LondonGame::Write_Twin_HandOver() {
-    Build_State();
-    GlobalSettings& g = settings();
-    g.Twin_State = CurrentState;
-    g.nr_discs = std::to_string(n);
-    for (int16_t t = 1; t <= 3; ++t) g.Pole_Height[t] = towers[t].Height;
-    g.Twin_Move_Count = std::to_string(Moves);
-    g.Sounds_On = SoundsOn;
-    g.Disc_Type_Suffix = DiscSuffix;
-    g.Different_Interfaces = DifferentInterfaces;
+    writeTwinHandOver();
+    for (int16_t t = 1; t <= 3; ++t) settings().Pole_Height[t] = towers[t].Height;
 }
 
 void LondonGame::Open_Twin_HandOver() {

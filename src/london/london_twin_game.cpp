@@ -18,11 +18,7 @@ void LondonTwinGame::Form_Load() {
     for (int16_t t = 1; t <= 3; ++t) towers[t].Height = g.Pole_Height[t];
     Draw_Poles();
     Restore_State(g.Twin_State);
-    const auto moves = wholeFromText(g.Twin_Move_Count);
-    Moves = moves ? *moves : 0;
-    SoundsOn = g.Sounds_On;
-    DiscSuffix = g.Disc_Type_Suffix;
-    DifferentInterfaces = g.Different_Interfaces;
+    readTwinHandOver();
 
     if (g.Goal_Display == -1 && g.Random_Goal == 0) {
         const auto problem = london::problemAt(g.Problem_Index);
