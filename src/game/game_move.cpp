@@ -17,7 +17,7 @@ std::string GameBody::moveCode(int16_t d, int16_t f, int16_t t) const {
 }
 
 void GameBody::Move(int16_t d, int16_t f, int16_t t) {
-    // 1. Rule test
+    // A move the rules refuse is reported and changes nothing.
     if (auto refusal = moveRefusal(d, f, t)) {
         reportRefusal(*refusal);
         return;
@@ -37,11 +37,9 @@ void GameBody::Move(int16_t d, int16_t f, int16_t t) {
         Redraw_Discs();
         return;
     }
-    // 2. Duration (it is measured up to the move, which has just been made)
+    // The move's duration runs up to the move, which has just been made.
     timeMove();
-    // 3. Pictures
     Move_Disc_Picture(d, f, t);
-    // 4. Move code and text
     LastMove = moveCode(d, f, t);
     const std::string moveText =
         "Disc " + std::to_string(d) + " from Tower " + puzzle::towerLetter(f) + " to Tower " + puzzle::towerLetter(t);

@@ -174,7 +174,7 @@ void HanoiGame::solvedInExplore() {
 }
 
 bool HanoiGame::solvedInSolve() {
-    // 11.1 Close the trial's times and stop the clock.
+    // A solution ends the trial: its times are closed and the clock stops.
     TrialTime = roundHalfEven(now() - TrialStart, 3);
     pTime = roundHalfEven(pTime + (now() - pModeStart), 3);
     eTime = roundHalfEven(eTime, 3);
