@@ -161,6 +161,7 @@ void LondonGame::startAnew(bool resetHistory) {
 }
 
 void LondonGame::Redraw_Discs() {
+    letGo();  // the held disc's picture goes back to its slot
     for (size_t s = 1; s < view.DiscSpace.size(); ++s) view.DiscSpace[s] = SlotView{};
     for (int16_t t = 1; t <= 3; ++t) {
         for (int16_t s = 1; s <= towers[t].Count && s <= SlotsPerTower; ++s) {

@@ -315,6 +315,21 @@ private slots:
                  std::string("Error: Every random state of these poles is the goal; the position stays as it was."));
     }
 
+    void aRandomStateLetsGoOfAHeldDisc() {
+        Fakes fakes;
+        fakes.random.draws = {0.9, 0.9, 0.1};  // discs 1 and 2 on C, disc 3 on A
+        LondonGame g;
+        open(g, "London", "3");
+        g.lbl_zone_Click(1);  // disc 3 held over A
+        QVERIFY(g.disc_lifted);
+        g.Random_State();
+        QVERIFY(!g.disc_lifted);
+        for (int t = 1; t <= 3; ++t) QCOMPARE(g.view.HoverDisc[t], std::string());
+        g.lbl_zone_Click(3);  // lifts C's top disc instead of dropping the old one
+        QCOMPARE(g.Moves, int16_t(0));
+        QCOMPARE(g.SelectedDisc, int16_t(2));
+    }
+
     void randomStateResets() {
         Fakes fakes;
         fakes.random.draws = {0.9, 0.9, 0.1};  // discs 1 and 2 on C, disc 3 on A
