@@ -26,6 +26,9 @@ std::vector<std::string> ageList() {
 bool ageKeyFilter(std::string& text, int key) {
     if (!text.empty() && (key == 46 || key == 8)) text.pop_back();
     if (key < '0' || key > '9') return false;
+    // The prompt stands until the subject types: the first digit replaces it, so typing an
+    // age gives that age and not "?" followed by it.
+    if (text == "?") text.clear();
     text += static_cast<char>(key);
     return true;
 }

@@ -14,7 +14,8 @@ std::vector<std::string> yearList();
 std::vector<std::string> ageList();  // "?", then "15" to "80"
 
 // The age box's filter for one typed character (its code): a full stop (46) or Backspace
-// (8) removes the last character of `text`; only the digits 0 to 9 are appended. Returns
+// (8) removes the last character of `text`; only the digits 0 to 9 are appended, the first
+// of them in place of the prompt "?". Returns
 // whether the key is taken; the caret belongs at the end afterwards.
 bool ageKeyFilter(std::string& text, int key);
 

@@ -223,7 +223,7 @@ private slots:
         for (QWidget* target : {static_cast<QWidget*>(age), static_cast<QWidget*>(age->lineEdit())}) {
             age->setEditText("?");
             QTest::keyClicks(target, "2x5.");
-            QCOMPARE(age->currentText(), QString("?2"));  // the prompt's "?" was the last character: "." removed 5
+            QCOMPARE(age->currentText(), QString("2"));  // the first digit replaced the prompt "?"; "." removed 5
             QTest::keyClick(target, Qt::Key_Backspace);
             QTest::keyClick(target, Qt::Key_Backspace);
             QCOMPARE(age->currentText(), QString());

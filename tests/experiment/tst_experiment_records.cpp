@@ -393,6 +393,9 @@ private slots:
         QTest::newRow("letters ignored") << "2a5" << "25";
         QTest::newRow("backspace") << "3\b\b4" << "4";
         QTest::newRow("after the prompt") << "?\b7" << "7";
+        // The prompt gives way to the first digit typed: the subject's age, not "?25".
+        QTest::newRow("typed over the prompt") << "?25." << "2";
+        QTest::newRow("prompt, letter") << "?x" << "?";
     }
     void ageKeysAreFiltered() {
         QFETCH(QString, typed);
