@@ -70,6 +70,9 @@ struct BodyTraits {
     bool namedExploreCounters = false;  // "eCount = ", "eCurrentMax = ", "eTotal = " instead of bare numbers
     bool explorePCount = true;          // an explore-mode move shows lbl_pCount
     bool exploreTotal = true;           // an explore-mode move shows lbl_eTotal
+    // Mode switches: times, records and the duration line (only the Hanoi window keeps them).
+    bool timedModeSwitches = true;
+    const char* exploreFeedback = "Switching into exploration mode";
 };
 
 // The largest count a game keeps (16-bit counters): a move that would count past it is refused.
@@ -269,8 +272,8 @@ protected:
 
     virtual void onTowerAction() {}
     // The mode switches' own part, after the mode has changed: times, texts, records.
-    virtual void exploreEntered();
-    virtual void solveReturned();
+    void exploreEntered();
+    void solveReturned();
     // The puzzle area and the "d on t" box take input or not.
     void enableMainInteractions(bool on);
     // A solution's final score, Minimum / Moves to 3 decimals, shown as "Score: " + percent + "%",

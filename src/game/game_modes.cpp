@@ -40,10 +40,14 @@ void GameBody::switchToExplore() {
 }
 
 void GameBody::exploreEntered() {
+    setText(key::lblMoveFeedback, traits.exploreFeedback);
+    if (!traits.timedModeSwitches) {
+        setText(key::lblThisMove, "");
+        return;
+    }
     eModeStart = now();
     pTime += now() - pModeStart;
     if (eSwitches < MaxCount) ++eSwitches;
-    setText(key::lblMoveFeedback, "Switching into exploration mode");
     setText(key::lbl_pCount, std::to_string(pCount));
     setText(key::lblThisMove, "Switch: pragmatic > epistemic mode.");
     const double since = now() - pModeStart;
@@ -65,6 +69,12 @@ void GameBody::switchToSolve() {
 }
 
 void GameBody::solveReturned() {
+    if (!traits.timedModeSwitches) {
+        setText(key::lblMoveFeedback, "Switching back into solution mode");
+        for (ViewKey name : {key::lbl_eCount, key::lbl_eCurrentMax, key::lblThisMove}) setText(name, "");
+        setText(key::lbl_pCount, std::to_string(pCount));
+        return;
+    }
     pModeStart = now();
     eTime += now() - eModeStart;
     setText(key::lblMoveFeedback, "Switching back to Move " + std::to_string(Moves) + " in Solution mode");

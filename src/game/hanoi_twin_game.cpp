@@ -26,6 +26,8 @@ BodyTraits twinTraits() {
     t.namedExploreCounters = true;
     t.explorePCount = false;
     t.exploreTotal = false;
+    t.timedModeSwitches = false;
+    t.exploreFeedback = "Twin towers in exploration mode";
     return t;
 }
 }  // namespace
@@ -76,17 +78,6 @@ void HanoiTwinGame::refuseMouseInSolveMode(bool press) {
     else
         message("Mouse actions are only enabled in EXPLORATION mode.\r\n(You can select it by pressing the SHIFT key.)",
                           "", Icon::Information);
-}
-
-void HanoiTwinGame::exploreEntered() {
-    setText(key::lblMoveFeedback, "Twin towers in exploration mode");
-    setText(key::lblThisMove, "");
-}
-
-void HanoiTwinGame::solveReturned() {
-    setText(key::lblMoveFeedback, "Switching back into solution mode");
-    for (ViewKey name : {key::lbl_eCount, key::lbl_eCurrentMax, key::lblThisMove}) setText(name, "");
-    setText(key::lbl_pCount, std::to_string(pCount));
 }
 
 void HanoiTwinGame::optDisabled_Click() {

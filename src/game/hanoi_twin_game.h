@@ -22,8 +22,6 @@ public:
 protected:
     void onTowerAction() override;
     void refuseMouseInSolveMode(bool press) override;
-    void exploreEntered() override;
-    void solveReturned() override;
     void resetForRandomState() override;
     void demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) override;
 

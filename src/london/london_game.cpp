@@ -33,6 +33,7 @@ BodyTraits londonTraits() {
     t.namedExploreCounters = true;
     t.explorePCount = false;
     t.exploreTotal = true;
+    t.timedModeSwitches = false;
     return t;
 }
 
@@ -272,19 +273,6 @@ bool LondonGame::solvedInSolve() {
     play("klingklong.wav");
     FinalScore = static_cast<float>(showScoreAndTime(MinimumMoves, timeToSolve));
     return true;
-}
-
-// Modes ------------------------------------------------------------------------------
-
-void LondonGame::exploreEntered() {
-    setText(key::lblMoveFeedback, "Switching into exploration mode");
-    setText(key::lblThisMove, "");
-}
-
-void LondonGame::solveReturned() {
-    setText(key::lblMoveFeedback, "Switching back into solution mode");
-    for (ViewKey name : {key::lbl_eCount, key::lbl_eCurrentMax, key::lblThisMove}) setText(name, "");
-    setText(key::lbl_pCount, std::to_string(pCount));
 }
 
 // Random states and moves, demonstration ---------------------------------------------

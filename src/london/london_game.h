@@ -70,8 +70,6 @@ protected:
     bool isSolved() const override;
     bool solvedInSolve() override;
 
-    void exploreEntered() override;
-    void solveReturned() override;
     void resetForRandomState() override;
     bool randomStateSolved() const override { return isSolved(); }
     void placeRandomDiscs() override;
