@@ -18,6 +18,8 @@ GameBody::GameBody(BodyTraits t) : view(t.puzzle.slotsPerTower * 3), traits(t) {
     showModeOption(false);  // every window opens in solve mode; a twin then switches
 }
 
+std::string modeText(WorkMode mode) { return mode == WorkMode::epistemic ? "epistemic" : "pragmatic"; }
+
 double GameBody::now() const { return platform::clock().monotonic(); }
 
 void GameBody::play(const std::string& sound) const {
@@ -106,7 +108,7 @@ static const char* const HistoryNotice =
     "In exploration mode, a history trace is available by using the Left/Right-arrow keys.";
 
 void GameBody::mCopyCurrentState_Click() {
-    if (DevMode == "epistemic") {
+    if (DevMode == WorkMode::epistemic) {
         message(HistoryNotice, "Notice", Icon::Information);
         return;
     }
@@ -117,7 +119,7 @@ void GameBody::mCopyCurrentState_Click() {
 }
 
 void GameBody::mRestoreCopiedState_Click() {
-    if (DevMode == "epistemic") {
+    if (DevMode == WorkMode::epistemic) {
         message(HistoryNotice, "Notice", Icon::Information);
         return;
     }

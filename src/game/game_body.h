@@ -75,6 +75,11 @@ struct BodyTraits {
     const char* exploreFeedback = "Switching into exploration mode";
 };
 
+// The two working modes of a game: solve mode and explore mode.
+enum class WorkMode { pragmatic, epistemic };
+// The mode's text as records carry it: "pragmatic" or "epistemic".
+std::string modeText(WorkMode mode);
+
 // The largest count a game keeps (16-bit counters): a move that would count past it is refused.
 constexpr int16_t MaxCount = 32767;
 
@@ -88,7 +93,7 @@ public:
     const BodyTraits traits;
 
     int16_t n = 5;  // the window's disc count
-    std::string DevMode = "pragmatic";
+    WorkMode DevMode = WorkMode::pragmatic;
     int16_t Moves = 0, Score = 0;
     long long pCount = 0;
     int16_t eTotal = 0, eSwitches = 0;

@@ -56,7 +56,7 @@ void GameBody::resetForRandomState() {
 
 void GameBody::Random_Moves(long long count) {
     // Every random move is counted: refuse a count the counters of the mode cannot hold.
-    const long long room = DevMode == "epistemic" ? MaxCount - eTotal : MaxCount - std::max(Moves, Score);
+    const long long room = DevMode == WorkMode::epistemic ? MaxCount - eTotal : MaxCount - std::max(Moves, Score);
     if (count > room) {
         setError("Error: Only " + std::to_string(std::max(room, 0LL)) + " more moves can be counted in this game.");
         play("error0.wav");

@@ -22,19 +22,19 @@ void GameBody::optPragmatic_Click() {
 }
 
 void GameBody::openInExplore() {
-    DevMode = "pragmatic";
+    DevMode = WorkMode::pragmatic;
     switchToExplore();
     showModeOption(true);
 }
 
 void GameBody::switchToExplore() {
-    if (DevMode != "pragmatic") return;
+    if (DevMode != WorkMode::pragmatic) return;
     CurrentState = buildState();
     trace.start(CurrentState);
     setText(key::lblMoves, "");
     setError("");
     setText(key::lbl_eCount, "0");
-    DevMode = "epistemic";
+    DevMode = WorkMode::epistemic;
     exploreEntered();
     play("goIn.wav");
 }
@@ -56,13 +56,13 @@ void GameBody::exploreEntered() {
 }
 
 void GameBody::switchToSolve() {
-    if (DevMode != "epistemic") return;
+    if (DevMode != WorkMode::epistemic) return;
     letGo();
     Restore_State(trace.firstState());
     trace.rewind();
     setText(key::lblMoves, "");
     setError("");
-    DevMode = "pragmatic";
+    DevMode = WorkMode::pragmatic;
     setHistoryButtons(false, false);
     solveReturned();
     play("goOut.wav");
@@ -89,7 +89,7 @@ void GameBody::solveReturned() {
 }
 
 void GameBody::historyStep(HistoryTrace::Step step) {
-    if (DevMode != "epistemic") return;
+    if (DevMode != WorkMode::epistemic) return;
     const long long before = trace.eCount;
     if (!trace.step(step)) return;
     // A refused restore (10 discs) keeps the shown index with the position it describes.
@@ -109,16 +109,16 @@ void GameBody::historyStep(HistoryTrace::Step step) {
 void GameBody::keyDown(int keyCode, int shiftState) {
     if (EpistemicEnabled != -1) return;
     if (keyCode == KeyShift) {
-        if (DevMode == "pragmatic") switchToExplore();  // auto-repeat finds explore mode on
+        if (DevMode == WorkMode::pragmatic) switchToExplore();  // auto-repeat finds explore mode on
     } else if (keyCode == KeyLeft && shiftState == 1) {
-        if (view.isEnabled(key::cmdb) && DevMode == "epistemic") cmdb_Click();
+        if (view.isEnabled(key::cmdb) && DevMode == WorkMode::epistemic) cmdb_Click();
     } else if (keyCode == KeyRight && shiftState == 1) {
-        if (view.isEnabled(key::cmdf) && DevMode == "epistemic") cmdf_Click();
+        if (view.isEnabled(key::cmdf) && DevMode == WorkMode::epistemic) cmdf_Click();
     }
 }
 
 void GameBody::keyUp(int keyCode, int) {
-    if (keyCode == KeyShift && DevMode == "epistemic" && EpistemicEnabled == -1) switchToSolve();
+    if (keyCode == KeyShift && DevMode == WorkMode::epistemic && EpistemicEnabled == -1) switchToSolve();
 }
 
 void GameBody::mToggleEpistemicMode_Click() {

@@ -60,7 +60,7 @@ void GameBody::Puzzle_Down(int x, int y) {
 void GameBody::Puzzle_Up(int x, int y) { puzzleButton("MouseUp", x, y); }
 
 void GameBody::puzzleButton(const char* action, int x, int y) {
-    if (DifferentInterfaces == -1 && DevMode == "pragmatic") {
+    if (DifferentInterfaces == -1 && DevMode == WorkMode::pragmatic) {
         refuseMouseInSolveMode(std::string(action) == "MouseDown");
         return;
     }

@@ -23,7 +23,7 @@ void GameBody::Move(int16_t d, int16_t f, int16_t t) {
         return;
     }
     // The counters of the mode never wrap: a full counter takes no further move.
-    const bool solveMode = DevMode == "pragmatic";
+    const bool solveMode = DevMode == WorkMode::pragmatic;
     if (solveMode ? (Moves >= MaxCount || Score >= MaxCount) : eTotal >= MaxCount) {
         setError(CountFull);
         play("error0.wav");
@@ -59,7 +59,7 @@ void GameBody::Move(int16_t d, int16_t f, int16_t t) {
         setText(key::txtState, CurrentState);
         recordMove();
         solveStates.store(pCount, CurrentState, moveText);
-    } else if (DevMode == "epistemic") {
+    } else if (DevMode == WorkMode::epistemic) {
         CurrentState = buildState();
         trace.add(CurrentState, moveText);
         ++eTotal;
@@ -83,7 +83,7 @@ void GameBody::Move(int16_t d, int16_t f, int16_t t) {
 void GameBody::goalTest() {
     if (!isSolved()) {
         view.TowerBackground[solvedMarkerTower()] = "";
-    } else if (DevMode == "epistemic") {
+    } else if (DevMode == WorkMode::epistemic) {
         message("You have solved the puzzle in exploration mode\r\nNow do it in solution mode...", "Almost...",
                 platform::Icon::Information);
         solvedInExplore();
@@ -119,7 +119,7 @@ void GameBody::resetCounters() {
     CopiedScore = -1;
     disc_lifted = false;
     HoverTower = PrevHoverTower = 0;
-    DevMode = "pragmatic";
+    DevMode = WorkMode::pragmatic;
     LastMove = "nil";
     for (ViewKey name : {key::txtSyntax, key::lblError, key::txtRndNr}) setText(name, "");
     view.TowerBackground[3] = "";

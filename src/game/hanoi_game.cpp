@@ -121,14 +121,14 @@ void HanoiGame::reportRefusal(const puzzle::Refusal& r) {
 
 void HanoiGame::recordEvent(const std::string& event, const FieldValue& duration) {
     if (experiment() && recorder)
-        recorder->trialEvent(event, CurrentState, LastMove, DevMode, now() - TrialStart, duration);
+        recorder->trialEvent(event, CurrentState, LastMove, modeText(DevMode), now() - TrialStart, duration);
 }
 
 int16_t HanoiGame::topDisc(int16_t tower) const { return puzzle::topDisc(towers[tower], n); }
 
 void HanoiGame::onTowerAction() {
     // The first disc drop latency follows the clicks until the first solve-mode move.
-    if ((DevMode == "pragmatic" && Moves == 0 && eSwitches == 0) || (DevMode == "epistemic" && Moves == 0))
+    if ((DevMode == WorkMode::pragmatic && Moves == 0 && eSwitches == 0) || (DevMode == WorkMode::epistemic && Moves == 0))
         f_dd_l = roundedSeconds(now() - TrialStart);
 }
 
@@ -159,9 +159,9 @@ void HanoiGame::recordMove() {
     if (experiment() && recorder) {
         // One clock reading, so the micro, states and moves files show the same time.
         const double since = now() - TrialStart;
-        recorder->trialEvent("Move_to_new_State", CurrentState, LastMove, DevMode, since,
+        recorder->trialEvent("Move_to_new_State", CurrentState, LastMove, modeText(DevMode), since,
                              FieldValue(static_cast<float>(this_move_duration)));
-        recorder->moveGroups(CurrentState, LastMove, DevMode, since, Moves);
+        recorder->moveGroups(CurrentState, LastMove, modeText(DevMode), since, Moves);
     }
     setText(key::lbl_duration, "this_move_duration = " + secondsText(this_move_duration));
 }
@@ -277,7 +277,7 @@ void HanoiGame::New_Game() {
         setText(key::lblTime, "0 s");
     }
     if (experiment()) {
-        if (recorder) recorder->trialEvent("Start_Trial", CurrentState, "nil", DevMode, now() - TrialStart, FieldValue(999));
+        if (recorder) recorder->trialEvent("Start_Trial", CurrentState, "nil", modeText(DevMode), now() - TrialStart, FieldValue(999));
         setText(key::lbl_duration, "Starting trial!");
     }
 }

@@ -125,7 +125,7 @@ bool LondonGame::New_Game() {
         if (arranged.outcome == puzzle::Arrangement::DoesNotFit) mTowerHeights_Click();
         return false;
     }
-    DevMode = "pragmatic";
+    DevMode = WorkMode::pragmatic;
     MinimumMoves = 0;
     Build_State();
     setText(key::txtState, CurrentState);
@@ -142,7 +142,7 @@ void LondonGame::startSound() {
 }
 
 void LondonGame::startAnew(bool resetHistory) {
-    const std::string mode = DevMode;  // a game start keeps the mode it finds
+    const WorkMode mode = DevMode;  // a game start keeps the mode it finds
     resetCounters();
     DevMode = mode;
     FinalScore = 0;
@@ -223,7 +223,7 @@ void LondonGame::mInitialize_Click() {
 
 void LondonGame::mRestoreCopiedState_Click() {
     const std::string score = view.get(key::lblScore);  // this window's score stays where it is
-    const bool pasting = DevMode == "pragmatic" && CopiedMove >= 0;
+    const bool pasting = DevMode == WorkMode::pragmatic && CopiedMove >= 0;
     GameBody::mRestoreCopiedState_Click();
     setText(key::lblScore, score);
     if (pasting && Moves == CopiedMove && Moves == 0) setText(key::lblMoves, "Initial state:");
@@ -367,6 +367,6 @@ bool LondonGame::Load_Game_HandOver() {
 
 void LondonGame::Loaded_Game_Started() {
     startAnew(true);
-    DevMode = "pragmatic";
+    DevMode = WorkMode::pragmatic;
 }
 

@@ -91,7 +91,7 @@ bool LondonTwinGame::New_Twin_Game() {
         if (arranged.outcome == puzzle::Arrangement::Placed) {
             towers = arranged.towers;
             Draw_Poles();
-            DevMode = "pragmatic";
+            DevMode = WorkMode::pragmatic;
             Build_State();
             setText(key::txtState, CurrentState);
             startAnew(true);

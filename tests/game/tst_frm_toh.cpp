@@ -191,7 +191,7 @@ private slots:
         QWidget* focus = child("txtSyntax");
         focus->setFocus();
         QTest::keyPress(focus, Qt::Key_Shift, Qt::ShiftModifier);
-        QCOMPARE(window->game().DevMode, std::string("epistemic"));
+        QCOMPARE(modeText(window->game().DevMode), std::string("epistemic"));
         QTest::keyPress(focus, Qt::Key_Shift, Qt::ShiftModifier, -1);  // auto-repeat changes nothing
         window->game().Move(3, 1, 3);
         window->game().Move(2, 1, 2);
@@ -207,7 +207,7 @@ private slots:
         arrow(Qt::Key_Right, Qt::NoModifier);  // without SHIFT: no step
         QCOMPARE(text("lblMoves"), QString("Exploration move 1:"));
         QTest::keyRelease(focus, Qt::Key_Shift, Qt::NoModifier);
-        QCOMPARE(window->game().DevMode, std::string("pragmatic"));
+        QCOMPARE(modeText(window->game().DevMode), std::string("pragmatic"));
         QCOMPARE(child<QLineEdit>("txtState")->text(), QString("1>3: 100 200 300"));  // last built, not restored
         QCOMPARE(child("DiscSpace(3)")->property("tag").toString(), QString("3"));
         QCOMPARE(window->game().eTotal, int16_t(2));
@@ -226,11 +226,11 @@ private slots:
             QApplication::sendEvent(focus, &release);
             QApplication::sendEvent(focus, &press);
         }
-        QCOMPARE(window->game().DevMode, std::string("epistemic"));
+        QCOMPARE(modeText(window->game().DevMode), std::string("epistemic"));
         QCOMPARE(window->game().eSwitches, int16_t(1));
         QCOMPARE(window->game().eCount(), 1LL);  // the explore move is still there
         QTest::keyRelease(focus, Qt::Key_Shift, Qt::NoModifier);
-        QCOMPARE(window->game().DevMode, std::string("pragmatic"));
+        QCOMPARE(modeText(window->game().DevMode), std::string("pragmatic"));
     }
 
     void menuShortcutsWinOverATextBoxsOwnKeys_data() {

@@ -41,7 +41,7 @@ private slots:
         const std::string before = g.buildState();
         at(f, g, 2.5);
         g.keyDown(Shift, 1);
-        QCOMPARE(g.DevMode, std::string("epistemic"));
+        QCOMPARE(modeText(g.DevMode), std::string("epistemic"));
         QCOMPARE(g.view.get("lblMoveFeedback"), std::string("Switching into exploration mode"));
         QCOMPARE(g.view.get("lblThisMove"), std::string("Switch: pragmatic > epistemic mode."));
         QCOMPARE(g.view.get("lbl_duration"), std::string("Switch to eMode after 2.5 sec. of pMode"));
@@ -60,7 +60,7 @@ private slots:
         at(f, g, 4.25);
         g.keyDown(Shift, 1);
         g.keyUp(Shift, 0);
-        QCOMPARE(g.DevMode, std::string("pragmatic"));
+        QCOMPARE(modeText(g.DevMode), std::string("pragmatic"));
         QCOMPARE(g.buildState(), before);
         QCOMPARE(g.eTotal, int16_t(2));
         QCOMPARE(g.eSwitches, int16_t(1));
@@ -96,19 +96,19 @@ private slots:
         QCOMPARE(g.view.get("lblFeedback"), std::string("Epistemic mode disabled."));
         const size_t sounds = f.sound.played.size();
         g.keyDown(Shift, 1);
-        QCOMPARE(g.DevMode, std::string("pragmatic"));
+        QCOMPARE(modeText(g.DevMode), std::string("pragmatic"));
         QCOMPARE(g.eSwitches, int16_t(0));
         QCOMPARE(f.sound.played.size(), sounds);
         g.optEpistemic_Click();
-        QCOMPARE(g.DevMode, std::string("epistemic"));
+        QCOMPARE(modeText(g.DevMode), std::string("epistemic"));
         g.keyUp(Shift, 0);
-        QCOMPARE(g.DevMode, std::string("epistemic"));
+        QCOMPARE(modeText(g.DevMode), std::string("epistemic"));
         g.optPragmatic_Click();
-        QCOMPARE(g.DevMode, std::string("pragmatic"));
+        QCOMPARE(modeText(g.DevMode), std::string("pragmatic"));
         g.mToggleEpistemicMode_Click();
         QCOMPARE(g.view.get("lblFeedback"), std::string("Epistemic mode enabled."));
         g.keyDown(Shift, 1);
-        QCOMPARE(g.DevMode, std::string("epistemic"));
+        QCOMPARE(modeText(g.DevMode), std::string("epistemic"));
     }
 
     void exploreByOptionThenShiftTapReturnsOnRelease() {
@@ -120,9 +120,9 @@ private slots:
         QVERIFY(g.disc_lifted);
         g.keyDown(Shift, 1);
         QCOMPARE(g.eSwitches, int16_t(1));
-        QCOMPARE(g.DevMode, std::string("epistemic"));
+        QCOMPARE(modeText(g.DevMode), std::string("epistemic"));
         g.keyUp(Shift, 0);
-        QCOMPARE(g.DevMode, std::string("pragmatic"));
+        QCOMPARE(modeText(g.DevMode), std::string("pragmatic"));
         QVERIFY(!g.disc_lifted);
         QCOMPARE(g.view.HoverDisc[1], std::string());
         QCOMPARE(g.buildState(), std::string(Start3));
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(g.eCount(), static_cast<long long>(shown));
         QCOMPARE(g.buildState(), states[shown]);
         QCOMPARE(f.sound.played.size(), sounds + (shown != explored - stepsBack ? 1 : 0));
-        QCOMPARE(g.DevMode, std::string("epistemic"));
+        QCOMPARE(modeText(g.DevMode), std::string("epistemic"));
     }
 
     void historyStepsShowTheTrace() {

@@ -92,7 +92,7 @@ private slots:
         Fakes f;
         HanoiGame g;
         start(g);
-        g.DevMode = "epistemic";
+        g.DevMode = WorkMode::epistemic;
         g.Move(2, 1, 3);
         QVERIFY(!g.view.get("lblError").empty());
         g.Move(3, 1, 3);
@@ -176,7 +176,7 @@ private slots:
         Fakes f;
         HanoiGame g;
         start(g, "2");
-        g.DevMode = "epistemic";
+        g.DevMode = WorkMode::epistemic;
         g.eModeStart = f.clock.seconds;
         f.clock.advance(2);
         g.Move(2, 1, 2);
@@ -491,7 +491,7 @@ private slots:
         g.Move(4, 3, 1);
         QCOMPARE(g.view.get("lblMoves"), std::string("Move 5:"));
         QCOMPARE(g.solveStates.pStates.size(), size_t(6));
-        g.DevMode = "epistemic";
+        g.DevMode = WorkMode::epistemic;
         g.mCopyCurrentState_Click();
         QCOMPARE(f.dialogs.lastMessage(),
                  std::string("In exploration mode, a history trace is available by using the Left/Right-arrow keys."));

@@ -71,7 +71,7 @@ private slots:
         HanoiTwinGame twin;
         openTwin(main, twin);
         QCOMPARE(tags(twin.view), tags(main.view));
-        QCOMPARE(twin.DevMode, std::string("epistemic"));
+        QCOMPARE(modeText(twin.DevMode), std::string("epistemic"));
         QCOMPARE(twin.view.get("lblMoveFeedback"), std::string("Twin towers in exploration mode"));
         QCOMPARE(twin.view.get("lblMoves"), std::string(""));
         QCOMPARE(twin.view.get("lbl_eCount"), std::string("0"));
@@ -87,7 +87,7 @@ private slots:
         // The first Shift release in a fresh twin returns it to solve mode.
         twin.keyDown(KeyShift, 1);
         twin.keyUp(KeyShift, 0);
-        QCOMPARE(twin.DevMode, std::string("pragmatic"));
+        QCOMPARE(modeText(twin.DevMode), std::string("pragmatic"));
         QCOMPARE(twin.view.get("lblMoveFeedback"), std::string("Switching back into solution mode"));
         twin.Move(2, 2, 1);
         QCOMPARE(twin.view.get("lblMoves"), std::string("Move 5:"));
@@ -106,7 +106,7 @@ private slots:
         openTwin(main, twin);
         twin.keyUp(KeyShift, 0);
         twin.keyDown(KeyShift, 1);  // back into explore mode by the key
-        QCOMPARE(twin.DevMode, std::string("epistemic"));
+        QCOMPARE(modeText(twin.DevMode), std::string("epistemic"));
         twin.Move(3, 1, 3);
         twin.Move(2, 1, 2);
         QCOMPARE(twin.view.get("lblMoves"), std::string("Exploration move 2:"));
@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(g.view.DiscSpace[1].tag, std::string("0"));
         QCOMPARE(g.TargetTower, int16_t(1));
         QCOMPARE(g.Moves, int16_t(2));
-        QCOMPARE(g.DevMode, std::string("pragmatic"));
+        QCOMPARE(modeText(g.DevMode), std::string("pragmatic"));
         QCOMPARE(rec.records.size(), recorded);  // nothing recorded for the sync itself
         g.Move(3, 2, 3);
         QCOMPARE(g.view.get("lblMoves"), std::string("Move 3:"));

@@ -78,7 +78,7 @@ private slots:
         auto* solve = w->findChild<QRadioButton*>("optPragmatic");
         auto* explore = w->findChild<QRadioButton*>("optEpistemic");
         QVERIFY(solve && explore);
-        auto mode = [w] { return w->body().DevMode; };
+        auto mode = [w] { return modeText(w->body().DevMode); };
         auto shown = [&] { return explore->isChecked() ? "explore" : solve->isChecked() ? "solve" : "none"; };
         const char* opened = opensExploring ? "explore" : "solve";
         QCOMPARE(mode(), std::string(opensExploring ? "epistemic" : "pragmatic"));

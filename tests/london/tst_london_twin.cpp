@@ -71,7 +71,7 @@ private slots:
         handOver("_1200_3400_0000", "444", "4", "4");
         LondonTwinGame twin;
         twin.Form_Load();
-        QCOMPARE(twin.DevMode, std::string("epistemic"));
+        QCOMPARE(modeText(twin.DevMode), std::string("epistemic"));
         QCOMPARE(twin.Moves, int16_t(4));
         QCOMPARE(twin.DiscSuffix, std::string("_nr"));
         QCOMPARE(twin.view.DiscSpace[8].picture, std::string("media/d_3_nr.gif"));
