@@ -9,6 +9,12 @@
 
 #include "base/field_value.h"
 
+// The program's two running modes. The settings record keeps them as the texts "Test" and
+// "Experiment"; any other text is no running mode (Unknown).
+enum class RunMode { Unknown, Test, Experiment };
+RunMode runMode(const std::string& text);
+std::string runModeText(RunMode mode);  // empty for Unknown
+
 struct GlobalSettings {
     // Run options
     std::string Running_mode;

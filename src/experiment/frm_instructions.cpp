@@ -94,7 +94,7 @@ void frm_Instructions::Load_Instruction(int n) {
         // The subject can still go on; the experimenter learns which file is missing.
         platform::dialogs().message("The instruction text cannot be shown:\r\n" + error);
     }
-    if (settings().Running_mode == "Test") {
+    if (runMode(settings().Running_mode) == RunMode::Test) {
         lblCurrentInstructionFile->setText(QString::fromStdString(path));
         lblCurrentInstructionFile->adjustSize();
         // Right-aligned: the label grows to the left of its right edge.

@@ -62,7 +62,7 @@ HanoiGame::HanoiGame() : HanoiGame(hanoiTraits()) {
 
 HanoiGame::HanoiGame(BodyTraits traits) : GameBody(traits) { view.checked[key::optEnabled] = true; }
 
-bool HanoiGame::experiment() const { return RunningMode == "Experiment"; }
+bool HanoiGame::experiment() const { return RunningMode == RunMode::Experiment; }
 
 std::string HanoiGame::discPicture(int16_t d) const {
     return "media/disc_" + std::to_string(d) + DiscSuffix + ".gif";
@@ -79,7 +79,7 @@ void HanoiGame::Form_Load() {
     DiscSuffix = g.Disc_Type_Suffix;
     DifferentInterfaces = g.Different_Interfaces;
     SoundsOn = g.Sounds_On;
-    RunningMode = g.Running_mode;
+    RunningMode = runMode(g.Running_mode);
 }
 
 void HanoiGame::openWindow() {
@@ -87,8 +87,8 @@ void HanoiGame::openWindow() {
     auto window = [this](GameHost::WindowCommand c) {
         if (host) host->windowCommand(c);
     };
-    const std::string& mode = RunningMode;
-    if (mode == "Experiment") {
+    const RunMode mode = RunningMode;
+    if (mode == RunMode::Experiment) {
         window(GameHost::WindowCommand::MouseOnly);
         cmdDisableObjects_Click();
         window(GameHost::WindowCommand::ToggleBackground);
@@ -96,7 +96,7 @@ void HanoiGame::openWindow() {
         mMenus_Click();
         view.visible[key::lblMinimum] = false;
         view.visible[key::lblFeedback] = false;
-    } else if (mode == "Test") {
+    } else if (mode == RunMode::Test) {
         window(GameHost::WindowCommand::MouseAndSyntax);
         cmdDisableObjects_Click();
         window(GameHost::WindowCommand::ToggleBackground);
@@ -197,10 +197,10 @@ bool HanoiGame::solvedInSolve() {
     setText(key::lbl_first_disc_drop_latency, "f_dd_l = " + secondsText(f_dd_l));
     setText(key::lbl_ErrorLifts, "ErrorLifts = " + std::to_string(ErrorLifts));
     setText(key::lbl_ErrorDrops, "ErrorDrops = " + std::to_string(ErrorDrops));
-    const std::string& mode = RunningMode;
-    if (mode == "Test") {
+    const RunMode mode = RunningMode;
+    if (mode == RunMode::Test) {
         showFinalScore();
-    } else if (mode == "Experiment") {
+    } else if (mode == RunMode::Experiment) {
         setText(key::lblMoves, "");
         setText(key::lblMoveFeedback, "Problem solved in " + std::to_string(Moves) + " moves!");
         setText(key::lblScore, "Score=" + std::to_string(Score) + "!");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/global_settings.h"
 #include "game/game_body.h"
 #include "game/trial_recorder.h"
 #include "base/field_value.h"
@@ -77,7 +78,7 @@ public:
     // The running mode the window opened with: the start menu sets "Test" whenever it loads
     // (also beside a running trial) and toggles the mode, which must not turn a trial into a
     // test game or a test game into a trial.
-    std::string RunningMode;
+    RunMode RunningMode = RunMode::Unknown;
     bool experiment() const;
 
     // Trials of an experiment

@@ -26,7 +26,7 @@ trials::Next HanoiGame::cmdNext_Click() {
     GlobalSettings& g = settings();
     // The windows the trials hand over to open in this window's running mode, even when the
     // start menu ("Load menu") has set "Test" meanwhile.
-    g.Running_mode = RunningMode;
+    g.Running_mode = runModeText(RunningMode);
     const trials::Next next = trials::nextStep();
     if (next == trials::Next::Instructions) {
         g.Practice_Over = -1;

@@ -159,7 +159,7 @@ void frm_SelectTowers::buildMenus() {
 
 void frm_SelectTowers::Form_Load() {
     GlobalSettings& s = settings();
-    s.Running_mode = "Test";
+    s.Running_mode = runModeText(RunMode::Test);
     selectOption(optHanoi);
     feedback("Please specify global settings BEFORE pressing Start.");
     s.Menu_Loads += 1;
@@ -199,7 +199,7 @@ void frm_SelectTowers::optBabel_Click() {
 
 void frm_SelectTowers::cmdStart_Click() {
     GlobalSettings& s = settings();
-    if (s.Running_mode == "Test") {
+    if (runMode(s.Running_mode) == RunMode::Test) {
         // A trial of a running experiment (its data files open, its window left open behind
         // this menu by "Load menu") comes back as it was: its trial values stay.
         if (!(experimentFiles().isOpen() && windows::isOpen("frm_ToH"))) {
@@ -210,7 +210,7 @@ void frm_SelectTowers::cmdStart_Click() {
             s.Practice_Over = 0;
         }
         Start_Game();
-    } else if (s.Running_mode == "Experiment") {
+    } else if (runMode(s.Running_mode) == RunMode::Experiment) {
         Start_Experiment1();
     }
 }
@@ -242,7 +242,7 @@ void frm_SelectTowers::Start_Game() {
 
 void frm_SelectTowers::Reset_Experiment_Defaults() {
     GlobalSettings& s = settings();
-    s.Running_mode = "Experiment";
+    s.Running_mode = runModeText(RunMode::Experiment);
     s.TowerType = "Hanoi";
     s.nr_discs = "5";
     s.Disc_Type_Suffix = "";
@@ -345,11 +345,11 @@ void frm_SelectTowers::mSoundsOff_Click() {
 
 void frm_SelectTowers::mToggleRunning_Mode_Click() {
     GlobalSettings& s = settings();
-    if (s.Running_mode == "Test") {
-        s.Running_mode = "Experiment";
+    if (runMode(s.Running_mode) == RunMode::Test) {
+        s.Running_mode = runModeText(RunMode::Experiment);
         feedback("Switched into 'Experiment' mode");
     } else {
-        s.Running_mode = "Test";
+        s.Running_mode = runModeText(RunMode::Test);
         feedback("Switched into 'Test' mode");
     }
     Sound("blib.wav");

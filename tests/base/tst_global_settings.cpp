@@ -28,6 +28,24 @@ private slots:
         QCOMPARE(again.nr_discs, std::string("7"));
         QCOMPARE(&again, &settings());
     }
+    // Only the two exact texts are running modes; each mode is written back as its text.
+    void runningModeTexts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("Test") << "Test" << int(RunMode::Test) << "Test";
+        QTest::newRow("Experiment") << "Experiment" << int(RunMode::Experiment) << "Experiment";
+        QTest::newRow("empty") << "" << int(RunMode::Unknown) << "";
+        QTest::newRow("other case") << "test" << int(RunMode::Unknown) << "";
+        QTest::newRow("trailing space") << "Experiment " << int(RunMode::Unknown) << "";
+    }
+    void runningModeTexts() {
+        QFETCH(QString, text);
+        QFETCH(int, mode);
+        QFETCH(QString, written);
+        QCOMPARE(int(runMode(text.toStdString())), mode);
+        QCOMPARE(QString::fromStdString(runModeText(runMode(text.toStdString()))), written);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestGlobalSettings)
