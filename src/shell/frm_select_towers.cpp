@@ -259,6 +259,9 @@ void frm_SelectTowers::Start_Experiment1() {
         windows::show("frm_ExperimentalSettings");
         return;
     }
+    // The experiment runs in windows of its own: a game window left open behind the menu
+    // ("Load menu") would otherwise come back as its trial window, set up for a test game.
+    for (const char* game : {"frm_ToH", "frm_ToH_twin", "frm_ToLV", "frm_ToLV_twin"}) windows::close(game);
     windows::show("frm_Background");
     windows::show("frm_ExperimentalSettings");
     close();

@@ -258,6 +258,12 @@ private slots:
         QFETCH(QString, steps);
         platform::Fakes f;
         shelltest::registerStandIn("frm_ExperimentalSettings");
+        // Game windows left open behind the menu by "Load menu": the experiment's trial window
+        // must be a fresh one, not a test game shown again.
+        for (const char* game : {"frm_ToH", "frm_ToLV_twin"}) {
+            shelltest::registerStandIn(game);
+            windows::show(game);
+        }
         QWidget* menu = openMenu();
         performAll(menu, "F8 Ctrl+N Ctrl+D mSoundsOff optLondon");
         settings().Practice_Over = -1;
@@ -277,6 +283,7 @@ private slots:
         QVERIFY(windows::isOpen("frm_Background"));
         QVERIFY(windows::isOpen("frm_ExperimentalSettings"));
         QVERIFY(!windows::isOpen("frm_SelectTowers"));
+        QVERIFY(!windows::isOpen("frm_ToH") && !windows::isOpen("frm_ToLV_twin"));
         QCOMPARE(f.sound.played, Strings{"goin.wav"});
     }
 
