@@ -1,24 +1,14 @@
 // The "Solve" and "Explore" option buttons of all four game windows: they show the mode the
 // window opened in and then the option last clicked; switching by menu or SHIFT leaves them.
-#include <QAction>
 #include <QRadioButton>
 #include <QtTest>
 
 #include "base/fakes.h"
-#include "base/global_settings.h"
-#include "game/frm_game_window.h"
-#include "game/ui_game_windows.h"
-#include "london/ui_london_windows.h"
-#include "shell/shell_windows.h"
-#include "shell/windows.h"
+#include "support/game_windows.h"
 
 using platform::Fakes;
 
 namespace {
-
-frm_GameWindow* gameWindow(const QString& name) { return qobject_cast<frm_GameWindow*>(windows::find(name)); }
-
-void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 QAction* menuItem(QWidget* w, const char* text) {
     for (QAction* a : w->findChildren<QAction*>())
@@ -33,32 +23,11 @@ class TestModeOptions : public QObject {
 
     std::unique_ptr<Fakes> fakes;
 
-    // Opens the window named (a twin through its main window's "&Twin towers").
-    frm_GameWindow* open(const QString& name) {
-        resetSettings();
-        settings().Running_mode = "Test";
-        settings().nr_discs = "3";
-        settings().TowerType = name.contains("ToLV") ? "London" : "Hanoi";
-        const QString mainName = name.section('_', 0, 1);
-        windows::show(mainName);
-        frm_GameWindow* main = gameWindow(mainName);
-        if (!main) qFatal("no main window");
-        if (name == mainName) return main;
-        menuItem(main, "&Twin towers")->trigger();
-        return gameWindow(name);
-    }
-
 private slots:
-    void initTestCase() {
-        registerShellWindows();
-        registerGameWindows();
-        registerLondonWindows();
-    }
+    void initTestCase() { gamewindows::registerAll(); }
     void init() { fakes = std::make_unique<Fakes>(); }
     void cleanup() {
-        for (const char* name : {"frm_ToH_twin", "frm_ToH", "frm_ToLV_twin", "frm_ToLV", "frm_Background"})
-            windows::close(name);
-        settle();
+        gamewindows::closeAll();
         fakes.reset();
     }
 
@@ -73,7 +42,7 @@ private slots:
     void optionsShowTheLastClickNotTheMode() {
         QFETCH(QString, window);
         QFETCH(bool, opensExploring);
-        frm_GameWindow* w = open(window);
+        frm_GameWindow* w = gamewindows::open(window);
         QVERIFY(w);
         auto* solve = w->findChild<QRadioButton*>("optPragmatic");
         auto* explore = w->findChild<QRadioButton*>("optEpistemic");

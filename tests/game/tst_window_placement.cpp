@@ -1,27 +1,13 @@
 // Where the game windows go: the two twins open beside their main window and wholly on the
 // screen; "View all" of a main window maximises it.
-#include <QAction>
 #include <QScreen>
 #include <QtTest>
 #include <algorithm>
 
 #include "base/fakes.h"
-#include "base/global_settings.h"
-#include "game/frm_game_window.h"
-#include "game/ui_game_windows.h"
-#include "london/ui_london_windows.h"
-#include "shell/shell_windows.h"
-#include "shell/windows.h"
+#include "support/game_windows.h"
 
 using platform::Fakes;
-
-namespace {
-
-frm_GameWindow* gameWindow(const QString& name) { return qobject_cast<frm_GameWindow*>(windows::find(name)); }
-
-void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-}  // namespace
 
 class TestWindowPlacement : public QObject {
     Q_OBJECT
@@ -29,16 +15,10 @@ class TestWindowPlacement : public QObject {
     std::unique_ptr<Fakes> fakes;
 
 private slots:
-    void initTestCase() {
-        registerShellWindows();
-        registerGameWindows();
-        registerLondonWindows();
-    }
+    void initTestCase() { gamewindows::registerAll(); }
     void init() { fakes = std::make_unique<Fakes>(); }
     void cleanup() {
-        for (const char* name : {"frm_ToH_twin", "frm_ToH", "frm_ToLV_twin", "frm_ToLV", "frm_Background"})
-            windows::close(name);
-        settle();
+        gamewindows::closeAll();
         fakes.reset();
     }
 
@@ -53,12 +33,7 @@ private slots:
     void twinOpensBesideItsWindowOnTheScreen() {
         QFETCH(QString, main);
         QFETCH(bool, atRightEdge);
-        resetSettings();
-        settings().Running_mode = "Test";
-        settings().nr_discs = "3";
-        settings().TowerType = main == "frm_ToLV" ? "London" : "Hanoi";
-        windows::show(main);
-        frm_GameWindow* w = gameWindow(main);
+        frm_GameWindow* w = gamewindows::open(main);
         QVERIFY(w && w->screen());
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
@@ -66,7 +41,7 @@ private slots:
         w->move(atRightEdge ? room.right() + 1 - w->frameGeometry().width() : room.left(), room.top());
         QVERIFY(w->windowState() == Qt::WindowActive || w->windowState() == Qt::WindowNoState);
         w->action("mTwinTowers")->trigger();
-        frm_GameWindow* twin = gameWindow(main + "_twin");
+        frm_GameWindow* twin = gamewindows::find(main + "_twin");
         QVERIFY(twin && twin->isVisible());
         // Beside the window as far as the screen allows, never past its left or top edge.
         const QRect at = twin->frameGeometry();
@@ -83,13 +58,7 @@ private slots:
     }
     void viewAllMaximisesAMainWindow() {
         QFETCH(QString, main);
-        resetSettings();
-        settings().Running_mode = "Test";
-        settings().nr_discs = "3";
-        settings().Sounds_On = -1;
-        settings().TowerType = main == "frm_ToLV" ? "London" : "Hanoi";
-        windows::show(main);
-        frm_GameWindow* w = gameWindow(main);
+        frm_GameWindow* w = gamewindows::open(main);
         QVERIFY(w && !w->isMaximized());
         w->action("mViewAll")->trigger();
         QVERIFY(w->isMaximized());
