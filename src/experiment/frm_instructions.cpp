@@ -48,6 +48,9 @@ frm_Instructions::frm_Instructions(QWidget* parent) : QMainWindow(parent) {
     cmdNext = button(client, "cmdNext", ">>", 9600, 9480, 945, 405);
     cmdNext->setFont(namedFont("MS Sans Serif", 9.75, true));
     connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
+    // OK hands the focus to ">>": Enter presses the button that has the focus, as Space does.
+    cmdOK->setAutoDefault(true);
+    cmdNext->setAutoDefault(true);
 
     QMenu* mExperiment = formmenu::menu(menuBar(), "mExperiment", "&Experiment");
     QMenu* mLoadInstruction = formmenu::menu(mExperiment, "mLoadInstruction", "&Load instruction");

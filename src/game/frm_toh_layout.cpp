@@ -1,5 +1,6 @@
 // The Hanoi window's layout table: every control in twips of its parent.
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QLineEdit>
 
 #include "game/frm_toh.h"
@@ -157,8 +158,11 @@ void frm_ToH::buildLayout() {
     click("cmd_HideMenus", [&g] { g.HideMenus(); });
     click("cmd_ShowMenus", [&g] { g.ShowMenus(); });
     click("OptionMovesOnly", [&g] { g.OptionMovesOnly_Click(); });
-    if (auto* next = qobject_cast<QAbstractButton*>(control("cmdNext")))
+    if (auto* next = qobject_cast<QPushButton*>(control("cmdNext"))) {
+        // It gets the focus at the solution: Enter presses it, as Space does.
+        next->setAutoDefault(true);
         connect(next, &QAbstractButton::clicked, this, [this] { cmdNext_Click(); });
+    }
     click("OptionMovesAndTime", [&g] { g.OptionMovesAndTime_Click(); });
     connect(static_cast<QLineEdit*>(control("txtTime_Cost_Factor")), &QLineEdit::returnPressed, this,
             [this] { run([&] { game().Read_Time_Cost_Factor(); }); });

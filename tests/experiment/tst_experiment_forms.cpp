@@ -285,7 +285,10 @@ private slots:
         click(w, "cmdNext");
         QVERIFY(windows::isOpen(w));
         click(w, "cmdOK");
-        click(w, "cmdNext");
+        // OK gave ">>" the focus; the subject goes on with Enter.
+        QWidget* focus = windows::find(w)->focusWidget();
+        QCOMPARE(focus, control(w, "cmdNext"));
+        QTest::keyClick(focus, Qt::Key_Return);
         QVERIFY(!windows::isOpen(w));
         QVERIFY(windows::isOpen("frm_ToH"));
         QCOMPARE(QString::fromStdString(settings().nr_discs), discs);

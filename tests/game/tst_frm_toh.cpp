@@ -498,6 +498,10 @@ private slots:
             window->game().Move(2, 2, 3);
         });
         QVERIFY(window->game().view.isEnabled("cmdNext"));
+        // The solution gives ">>" the focus; Enter presses it as Space does.
+        QSignalSpy pressed(child<QPushButton>("cmdNext"), &QPushButton::clicked);
+        QTest::keyClick(child<QPushButton>("cmdNext"), Qt::Key_Return);
+        QCOMPARE(pressed.count(), 1);
         missing = fixture::missingControls(window, window->game().view);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
     }
