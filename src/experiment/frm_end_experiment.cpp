@@ -83,6 +83,7 @@ frm_EndExperiment::frm_EndExperiment(QWidget* parent) : QWidget(parent, Qt::Wind
     connect(cmdFinished, &QPushButton::clicked, this, [this] { cmdFinished_Click(); });
     frameFreeAnswer->raise();
 
+    pressOnEnter(this);
     centreOnScreen(this);
     Form_Load();
 }

@@ -66,6 +66,7 @@ frm_ExperimentalSettings::frm_ExperimentalSettings(QWidget* parent) : QMainWindo
                    [this] { mQuickDefaults_Click(); });
 
     resize(px(5220), px(6525) + menuBar()->sizeHint().height());
+    pressOnEnter(this);
     centreOnScreen(this);
     Form_Load();
 }

@@ -48,9 +48,6 @@ frm_Instructions::frm_Instructions(QWidget* parent) : QMainWindow(parent) {
     cmdNext = button(client, "cmdNext", ">>", 9600, 9480, 945, 405);
     cmdNext->setFont(namedFont("MS Sans Serif", 9.75, true));
     connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
-    // OK hands the focus to ">>": Enter presses the button that has the focus, as Space does.
-    cmdOK->setAutoDefault(true);
-    cmdNext->setAutoDefault(true);
 
     QMenu* mExperiment = formmenu::menu(menuBar(), "mExperiment", "&Experiment");
     QMenu* mLoadInstruction = formmenu::menu(mExperiment, "mLoadInstruction", "&Load instruction");
@@ -63,6 +60,8 @@ frm_Instructions::frm_Instructions(QWidget* parent) : QMainWindow(parent) {
     formmenu::item(mExperiment, "mQuitForm", "&Quit form", QKeySequence("Ctrl+Q"), [this] { mQuitForm_Click(); });
 
     resize(px(10830), px(10260) + menuBar()->sizeHint().height());
+    // OK hands the focus on (">>" in the instructions): Enter goes on as Space does.
+    pressOnEnter(this);
     centreOnScreen(this);
     Form_Load();
 }

@@ -99,6 +99,7 @@ frm_SubjectData::frm_SubjectData(QWidget* parent)
                    [this] { mQuickDefaults_Click(); });
 
     setFixedSize(px(5685), px(5985) + menuBar()->sizeHint().height());
+    pressOnEnter(this);
     centreOnScreen(this);
     Form_Load();
 }

@@ -69,6 +69,10 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
     return b;
 }
 
+void pressOnEnter(QWidget* window) {
+    for (QPushButton* b : window->findChildren<QPushButton*>()) b->setAutoDefault(true);
+}
+
 bool clickOnEnterOrEscape(QKeyEvent* event, QPushButton* defaultButton) {
     switch (event->key()) {
         case Qt::Key_Escape:

@@ -39,6 +39,9 @@ QLabel* wrappedLabel(QWidget* parent, const char* name);
 // A named button at its place (twips).
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                     int height);
+// Every button of `window` is pressed by Enter, as by Space, while it has the focus (as
+// buttons are on the subject's usual desktop).
+void pressOnEnter(QWidget* window);
 // Enter and Esc click `defaultButton`; true when the key was one of them.
 bool clickOnEnterOrEscape(QKeyEvent* event, QPushButton* defaultButton);
 

@@ -438,6 +438,41 @@ private slots:
         QVERIFY(!windows::isOpen(window));
         QCOMPARE(fakes->dialogs.questions.size(), size_t(question.isEmpty() ? 0 : 2));
     }
+
+    // Enter presses the button that has the focus, as Space does, in every experiment form.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("shows");
+        QTest::newRow("settings Initialize") << "frm_ExperimentalSettings" << "cmd_Initialize" << "lbl_Feedback"
+                                             << "Subject_ID = 99;";
+        QTest::newRow("end form Show Data") << "frm_EndExperiment" << "cmdShowData" << "lblData" << "31 [1 1 1]";
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(QString, label);
+        QFETCH(QString, shows);
+        if (window == "frm_EndExperiment") {
+            throughSettings("31", "1", 1);
+            windows::close("frm_SubjectData");
+        }
+        windows::show(window);
+        auto* b = control<QPushButton>(window, button);
+        QVERIFY(b);
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Return);
+        QVERIFY2(text(window, label).contains(shows), qPrintable(text(window, label)));
+    }
+
+    void enterOnTheQuestionnairesOk() {
+        throughSettings("32", "1", 1);
+        auto* ok = control<QPushButton>("frm_SubjectData", "cmdOK");
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Return);
+        QCOMPARE(lastMessage(), QString("Please enter your age."));
+    }
 };
 
 QTEST_MAIN(TestExperimentForms)
