@@ -47,6 +47,7 @@ frm_SelectTowers::frm_SelectTowers(QWidget* parent)
     buildMenus();
     // The given size is the area below the menu bar.
     setFixedSize(px(5190), px(3735) + menuBar()->sizeHint().height());
+    pressOnEnter(this);
     centreOnScreen(this);
     Form_Load();
 }

@@ -2,6 +2,7 @@
 // options, the Babel joke, starting an experiment, loading problems and Exit.
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -418,6 +419,27 @@ private slots:
         QCOMPARE(s.Practice_Over, int16_t(0));
         QCOMPARE(s.Current_Trial, int16_t(1));
         QCOMPARE(s.Nr_of_Trials, int16_t(1));
+    }
+
+    // Enter presses the focused button, as Space does: Start, and Exit.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("Start") << "cmdStart" << "frm_ToH";
+        QTest::newRow("Exit") << "cmdExit" << "frm_Exit";
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(QString, button);
+        QFETCH(QString, opens);
+        platform::Fakes f;
+        shelltest::registerStandIn(opens);
+        QWidget* menu = openMenu();
+        auto* b = menu->findChild<QPushButton*>(button);
+        QVERIFY(b);
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Return);
+        QVERIFY(windows::isOpen(opens));
+        QVERIFY(!windows::isOpen("frm_SelectTowers"));
     }
 };
 
