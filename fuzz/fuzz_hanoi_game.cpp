@@ -95,7 +95,7 @@ void checkReachable(const HanoiGame& g) {
 // What must hold after every command.
 void check(const HanoiGame& g) {
     if (g.n < 2 || g.n > 10) fail("disc count");
-    if (g.DevMode != "pragmatic" && g.DevMode != "epistemic") fail("mode");
+    if (g.DevMode != WorkMode::pragmatic && g.DevMode != WorkMode::epistemic) fail("mode");
     if (g.Moves < 0 || g.eTotal < 0 || g.eSwitches < 0 || g.ErrorLifts < 0 || g.ErrorDrops < 0) fail("counter below 0");
     if (g.pCount < 0 || g.trace.eCount < 0 || g.trace.eCount > g.trace.eCurrentMax) fail("history index");
     if (static_cast<int>(g.view.DiscSpace.size()) != 3 * HanoiGame::SlotsPerTower + 1) fail("slot count");
