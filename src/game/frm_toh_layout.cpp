@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "game/frm_toh.h"
+#include "shell/form_kit.h"
 
 using gamewindow::Control;
 using gamewindow::Kind;
@@ -160,7 +161,7 @@ void frm_ToH::buildLayout() {
     click("OptionMovesOnly", [&g] { g.OptionMovesOnly_Click(); });
     if (auto* next = qobject_cast<QPushButton*>(control("cmdNext"))) {
         // It gets the focus at the solution: Enter presses it, as Space does.
-        next->setAutoDefault(true);
+        formkit::pressOnEnter(next);
         connect(next, &QAbstractButton::clicked, this, [this] { cmdNext_Click(); });
     }
     click("OptionMovesAndTime", [&g] { g.OptionMovesAndTime_Click(); });

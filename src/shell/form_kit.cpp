@@ -69,8 +69,30 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
     return b;
 }
 
+namespace {
+
+// Enter and Return click the button; a held key's repeats are swallowed, so that one press
+// cannot go on through the buttons of the windows it opens.
+class EnterPresses : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if (!key->isAutoRepeat()) static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+};
+
+}  // namespace
+
+void pressOnEnter(QPushButton* button) { button->installEventFilter(new EnterPresses(button)); }
+
 void pressOnEnter(QWidget* window) {
-    for (QPushButton* b : window->findChildren<QPushButton*>()) b->setAutoDefault(true);
+    for (QPushButton* b : window->findChildren<QPushButton*>()) pressOnEnter(b);
 }
 
 bool clickOnEnterOrEscape(QKeyEvent* event, QPushButton* defaultButton) {

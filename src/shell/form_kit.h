@@ -42,6 +42,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
 // Every button of `window` is pressed by Enter, as by Space, while it has the focus (as
 // buttons are on the subject's usual desktop).
 void pressOnEnter(QWidget* window);
+void pressOnEnter(QPushButton* button);
 // Enter and Esc click `defaultButton`; true when the key was one of them.
 bool clickOnEnterOrEscape(QKeyEvent* event, QPushButton* defaultButton);
 

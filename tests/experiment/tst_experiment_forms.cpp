@@ -288,6 +288,9 @@ private slots:
         // OK gave ">>" the focus; the subject goes on with Enter.
         QWidget* focus = windows::find(w)->focusWidget();
         QCOMPARE(focus, control(w, "cmdNext"));
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);  // a repeat of a held key
+        QCoreApplication::sendEvent(focus, &held);
+        QVERIFY(windows::isOpen(w));
         QTest::keyClick(focus, Qt::Key_Return);
         QVERIFY(!windows::isOpen(w));
         QVERIFY(windows::isOpen("frm_ToH"));
