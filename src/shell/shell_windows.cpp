@@ -14,7 +14,7 @@ void registerShellWindows() {
     windows::registerWindow("frm_About", [] { return new frm_About; });
     windows::registerWindow("frm_Exit", [] { return new frm_Exit; });
     windows::registerWindow("frm_Hebrew", [] { return new frm_Hebrew; });
-    windows::registerWindow("frm_Background", [] { return new frm_Background; });
+    windows::registerWindow("frm_Background", [] { return frm_Background::shared(); });
     windows::registerWindow("frm_Instructions_ToH", [] { return new frm_Instructions_ToH; });
     windows::registerWindow("frm_Instructions_ToLV", [] { return new frm_Instructions_ToLV; });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The program's windows by their class name ("frm_ToH", "frm_About", ...). Each name has
 // at most one open instance. A window is loaded (created) when it is first asked for and
-// forgotten as soon as it closes; every window is deleted when it closes.
+// forgotten as soon as it closes; every window is deleted when it closes, but the backdrop,
+// which hides to be shown again (frm_background.h).
 #include <QString>
 #include <functional>
 
