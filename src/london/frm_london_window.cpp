@@ -99,7 +99,7 @@ const Control Layout[] = {
     {Kind::Label, "lbl_eTotal", "FrameMode", "", 3900, 600, 1560, 255},
     {Kind::Label, "lbl_eCount", "FrameMode", "", 5520, 270, 1800, 255},
     {Kind::Label, "lbl_eCurrentMax", "FrameMode", "", 5520, 600, 1800, 255},
-    {Kind::Label, "lblThisMove", "FrameMode", "", 7380, 270, 1700, 255},
+    {Kind::Label, "lblThisMove", "FrameMode", "", 7380, 270, 1700, 585},
 
     // Random states or moves
     {Kind::Frame, "FrameRandomize", "", "Random states or moves", 9480, 9660, 3255, 975},
@@ -120,6 +120,8 @@ void frm_LondonWindow::buildLayout() {
     buildControls(Layout);
     static_cast<QLabel*>(control("lblError"))->setWordWrap(true);
     static_cast<QLabel*>(control("lblScore"))->setWordWrap(false);
+    // A history step shows the whole move text here, on two lines.
+    static_cast<QLabel*>(control("lblThisMove"))->setWordWrap(true);
     connectSharedControls();
     game().view.text["lblXY"] = "(13560; 10440)";
 }
