@@ -35,6 +35,7 @@ void LondonTwinGame::Form_Load() {
          {key::lblMoves, key::lblMinimum, key::lblScore, key::lblTimeToSolve, key::lblError, key::txtSyntax})
         setText(name, "");
     Redraw_Discs();
+    setHistoryButtons(false, false);
     openInExplore();
     setText(key::lblMoveFeedback, "Twin towers in exploration mode.");
     // Until a tower action or a demonstration sets it, the solution time runs from the opening.

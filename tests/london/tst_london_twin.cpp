@@ -79,6 +79,8 @@ private slots:
         QCOMPARE(text(twin, "lblMoveFeedback"), std::string("Twin towers in exploration mode."));
         QCOMPARE(fakes.sound.last(), std::string("goIn.wav"));
         QVERIFY(twin.view.isEnabled("FrameToH"));
+        // Its trace is empty: nothing to step through yet.
+        for (const char* button : {"cmdbb", "cmdb", "cmdf", "cmdff"}) QVERIFY2(!twin.view.isEnabled(button), button);
         // Its first solve-mode move counts on from the main window's moves.
         twin.switchToSolve();
         QCOMPARE(text(twin, "lblMoveFeedback"), std::string("Switching back into solution mode"));
