@@ -134,6 +134,16 @@ void frm_LondonWindow::windowCommand(WindowCommand command) {
     }
 }
 
+// The move number keeps its bold font up to two digits; "Exploration move 100:" and above
+// are shrunk until they fit the room left of the move text instead of being cut off.
+void frm_LondonWindow::labelShown(const std::string& name, QLabel* moves) {
+    if (name != "lblMoves") return;
+    QFont f = kit::font("Verdana", 9, true);
+    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(moves->text()) > moves->contentsRect().width())
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    moves->setFont(f);
+}
+
 void frm_LondonWindow::mMouseOnly_Click() {
     game().play("zip.wav");
     cropBelow({"lblError"});

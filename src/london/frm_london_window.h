@@ -18,4 +18,5 @@ protected:
     frm_LondonWindow(std::unique_ptr<LondonGame> game, const char* name, QWidget* parent);
     void buildLayout();
     void windowCommand(WindowCommand command) override;
+    void labelShown(const std::string& name, QLabel* label) override;
 };

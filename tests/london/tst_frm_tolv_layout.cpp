@@ -110,6 +110,30 @@ private slots:
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
     }
+
+    // Explore moves reach three and more digits; the move number must still show whole.
+    void longMoveNumbersFitTheirLabel_data() { everyTextFitsItsLabel_data(); }
+    void longMoveNumbersFitTheirLabel() {
+        QFETCH(QString, which);
+        auto* window = static_cast<frm_LondonWindow*>(open(which));
+        QVERIFY(window);
+        // Draws spread over the three towers, so the random moves find their candidates.
+        unsigned seed = 12345;
+        for (int i = 0; i < 200000; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            fakes->random.draws.push_back(double((seed >> 8) % 1000) / 1000.0);
+        }
+        window->run([&] {
+            if (window->game().DevMode == WorkMode::pragmatic) window->game().switchToExplore();
+            window->game().Random_Moves(1200);
+        });
+        auto* label = window->findChild<QLabel*>("lblMoves");
+        QVERIFY(label);
+        QVERIFY2(label->text().startsWith("Exploration move "), qPrintable(label->text()));
+        QVERIFY2(label->text().size() >= QString("Exploration move 1000:").size(), qPrintable(label->text()));
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(label->text()));
+    }
 };
 
 QTEST_MAIN(TestFrmToLVLayout)
