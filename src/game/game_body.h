@@ -146,6 +146,9 @@ public:
     void writeTwinHandOver();
     // A twin's move count and options from the hand-over.
     void readTwinHandOver();
+    // The window's own copies of the options it takes from the settings when it loads
+    // (sounds, disc type, different interfaces); it works on the copies afterwards.
+    void copyWindowOptions();
 
     // Mouse interfaces; x in twips of the object receiving the event.
     void Tower_Action(int16_t t);

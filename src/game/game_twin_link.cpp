@@ -19,6 +19,11 @@ void GameBody::readTwinHandOver() {
     const GlobalSettings& g = settings();
     const auto moves = wholeFromText(g.Twin_Move_Count);
     Moves = moves ? *moves : 0;
+    copyWindowOptions();
+}
+
+void GameBody::copyWindowOptions() {
+    const GlobalSettings& g = settings();
     SoundsOn = g.Sounds_On;
     DiscSuffix = g.Disc_Type_Suffix;
     DifferentInterfaces = g.Different_Interfaces;

@@ -76,9 +76,7 @@ void HanoiGame::Form_Load() {
     const GlobalSettings& g = settings();
     const auto discs = wholeFromText(g.nr_discs);
     n = discs ? *discs : 5;
-    DiscSuffix = g.Disc_Type_Suffix;
-    DifferentInterfaces = g.Different_Interfaces;
-    SoundsOn = g.Sounds_On;
+    copyWindowOptions();
     RunningMode = runMode(g.Running_mode);
 }
 

@@ -103,9 +103,9 @@ void LondonGame::Form_Load() {
     n = discs ? *discs : 5;
     ScrollSpeed = 5;
     objectsEnabled = false;
-    DiscSuffix = g.Disc_Type_Suffix == "_5d" ? "" : g.Disc_Type_Suffix;
-    DifferentInterfaces = g.Different_Interfaces;
-    SoundsOn = g.Sounds_On;
+    copyWindowOptions();
+    // The five discriminable discs are Hanoi pictures only.
+    if (DiscSuffix == "_5d") DiscSuffix = "";
     view.Platform = "media/platformS.gif";
     if (TowerType() == "Veldmoor") askPoleHeights();
     New_Game();
