@@ -36,10 +36,7 @@ void frm_ToH::windowCommand(WindowCommand command) {
 // it fits its place instead of being cut off.
 void frm_ToH::labelShown(const std::string& name, QLabel* score) {
     if (name != "lblScore") return;
-    QFont f = kit::font("Comic Sans MS", 26.25, true);
-    while (f.pointSizeF() > 9 && QFontMetrics(f).horizontalAdvance(score->text()) > score->width())
-        f.setPointSizeF(f.pointSizeF() - 1);
-    score->setFont(f);
+    kit::shrinkToFit(score, kit::font("Comic Sans MS", 26.25, true), 9, 1, score->width());
 }
 
 void frm_ToH::closeEvent(QCloseEvent* event) {

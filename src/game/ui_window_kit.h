@@ -24,6 +24,14 @@ inline QFont font(const QString& family, double points, bool bold = false) {
     return formkit::namedFont(family, points, bold);
 }
 
+// Gives `label` the font `f`, made smaller in `step` points (not below `smallest`) until
+// its text fits its width: a long text is shrunk instead of cut off.
+inline void shrinkToFit(QLabel* label, QFont f, double smallest, double step, int room) {
+    while (f.pointSizeF() > smallest && QFontMetrics(f).horizontalAdvance(label->text()) > room)
+        f.setPointSizeF(f.pointSizeF() - step);
+    label->setFont(f);
+}
+
 template <class W>
 W* place(W* w, const QString& name, int x, int y, int width, int height) {
     w->setObjectName(name);

@@ -138,10 +138,7 @@ void frm_LondonWindow::windowCommand(WindowCommand command) {
 // are shrunk until they fit the room left of the move text instead of being cut off.
 void frm_LondonWindow::labelShown(const std::string& name, QLabel* moves) {
     if (name != "lblMoves") return;
-    QFont f = kit::font("Verdana", 9, true);
-    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(moves->text()) > moves->contentsRect().width())
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    moves->setFont(f);
+    kit::shrinkToFit(moves, kit::font("Verdana", 9, true), 6, 0.5, moves->contentsRect().width());
 }
 
 void frm_LondonWindow::mMouseOnly_Click() {
