@@ -25,7 +25,7 @@ bench: build
 # $(FUZZ_BUILD)/corpus-<target>/, so the committed seeds stay as they are.
 FUZZ_SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
-FUZZ_CORE = $(shell find src/base src/puzzle src/experiment src/game src/london -name '*.cpp' ! -name 'frm_*' ! -name 'ui_*' 2>/dev/null)
+FUZZ_CORE = $(shell find src/base src/puzzle src/experiment src/game src/london -name '*.cpp' 2>/dev/null)
 
 fuzz:
 	@mkdir -p $(FUZZ_BUILD)

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "base/platform.h"
-#include "shell/shell_windows.h"
-#include "shell/sound.h"
-#include "shell/windows.h"
+#include "app/shell_windows.h"
+#include "kit/sound.h"
+#include "kit/windows.h"
 
 namespace {
 

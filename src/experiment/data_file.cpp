@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "experiment/latin1.h"
+#include "base/latin1.h"
 
 namespace records {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The trial recorder of a running experiment: what the Hanoi game hands over goes to the
 // data files opened by the settings' Ok.
-#include "game/trial_recorder.h"
+#include "experiment/trial_recorder.h"
 
 class ExperimentRecorder : public TrialRecorder {
 public:

@@ -8,7 +8,7 @@
 #include "base/field_value.h"
 #include "base/platform.h"
 #include "experiment/record.h"
-#include "game/trial_recorder.h"
+#include "experiment/trial_recorder.h"
 
 namespace exprec {
 

@@ -1,6 +1,6 @@
 #include "experiment/record.h"
 
-#include "experiment/latin1.h"
+#include "base/latin1.h"
 #include "base/number_forms.h"
 
 namespace records {

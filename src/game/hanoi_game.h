@@ -9,7 +9,7 @@
 
 #include "base/global_settings.h"
 #include "game/game_body.h"
-#include "game/trial_recorder.h"
+#include "experiment/trial_recorder.h"
 #include "base/field_value.h"
 #include "puzzle/goals.h"
 #include "puzzle/rules.h"

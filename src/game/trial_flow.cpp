@@ -1,5 +1,5 @@
 // The steps between the trials of an experiment.
-#include "game/trial_recorder.h"
+#include "experiment/trial_recorder.h"
 
 #include "base/global_settings.h"
 #include "base/number_forms.h"

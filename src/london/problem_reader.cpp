@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "experiment/latin1.h"
+#include "base/latin1.h"
 
 namespace london {
 

@@ -17,9 +17,9 @@
 #include "base/global_settings.h"
 #include "experiment/experiment_files.h"
 #include "experiment/experiment_setup.h"
-#include "experiment/ui_experiment_windows.h"
-#include "shell/shell_test_support.h"
-#include "shell/windows.h"
+#include "windows/ui_experiment_windows.h"
+#include "app/shell_test_support.h"
+#include "kit/windows.h"
 #include "support/data_files.h"
 
 using datafiles::contents;

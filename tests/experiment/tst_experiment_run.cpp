@@ -18,12 +18,12 @@
 #include "base/fakes.h"
 #include "base/global_settings.h"
 #include "experiment/experiment_files.h"
-#include "experiment/ui_experiment_windows.h"
-#include "game/frm_toh.h"
-#include "game/ui_game_windows.h"
-#include "shell/shell_test_support.h"
-#include "shell/shell_windows.h"
-#include "shell/windows.h"
+#include "windows/ui_experiment_windows.h"
+#include "windows/frm_toh.h"
+#include "windows/ui_game_windows.h"
+#include "app/shell_test_support.h"
+#include "app/shell_windows.h"
+#include "kit/windows.h"
 #include "support/data_files.h"
 
 namespace {

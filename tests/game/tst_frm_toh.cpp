@@ -7,15 +7,15 @@
 #include <QMenuBar>
 #include <QtTest>
 
-#include "game/frm_toh.h"
-#include "game/ui_game_windows.h"
-#include "game/ui_window_kit.h"
+#include "windows/frm_toh.h"
+#include "windows/ui_game_windows.h"
+#include "kit/ui_window_kit.h"
 #include "support/view_contract.h"
 #include "base/fakes.h"
 #include "base/global_settings.h"
-#include "shell/shell_windows.h"
-#include "shell/windows.h"
-#include "shell/shell_test_support.h"
+#include "app/shell_windows.h"
+#include "kit/windows.h"
+#include "app/shell_test_support.h"
 
 using platform::Fakes;
 

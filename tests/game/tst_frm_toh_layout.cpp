@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "game/frm_toh.h"
-#include "game/ui_game_windows.h"
+#include "windows/frm_toh.h"
+#include "windows/ui_game_windows.h"
 #include "base/fakes.h"
 #include "base/global_settings.h"
-#include "shell/shell_windows.h"
-#include "shell/windows.h"
+#include "app/shell_windows.h"
+#include "kit/windows.h"
 
 using platform::Fakes;
 

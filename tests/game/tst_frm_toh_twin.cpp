@@ -10,12 +10,12 @@
 
 #include "base/fakes.h"
 #include "base/global_settings.h"
-#include "game/frm_toh.h"
-#include "game/frm_toh_twin.h"
-#include "game/ui_game_windows.h"
-#include "game/ui_window_kit.h"
-#include "shell/shell_windows.h"
-#include "shell/windows.h"
+#include "windows/frm_toh.h"
+#include "windows/frm_toh_twin.h"
+#include "windows/ui_game_windows.h"
+#include "kit/ui_window_kit.h"
+#include "app/shell_windows.h"
+#include "kit/windows.h"
 #include "support/view_contract.h"
 
 using platform::Fakes;

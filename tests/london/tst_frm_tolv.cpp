@@ -11,13 +11,13 @@
 
 #include "base/fakes.h"
 #include "base/global_settings.h"
-#include "game/ui_window_kit.h"
-#include "london/frm_tolv.h"
-#include "london/frm_tolv_twin.h"
+#include "kit/ui_window_kit.h"
+#include "windows/frm_tolv.h"
+#include "windows/frm_tolv_twin.h"
 #include "london/problem_tables.h"
-#include "london/ui_london_windows.h"
-#include "shell/shell_windows.h"
-#include "shell/windows.h"
+#include "windows/ui_london_windows.h"
+#include "app/shell_windows.h"
+#include "kit/windows.h"
 #include "support/view_contract.h"
 
 using platform::Fakes;

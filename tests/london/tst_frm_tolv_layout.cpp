@@ -7,11 +7,11 @@
 
 #include "base/fakes.h"
 #include "base/global_settings.h"
-#include "london/frm_tolv.h"
-#include "london/frm_tolv_twin.h"
-#include "london/ui_london_windows.h"
-#include "shell/shell_windows.h"
-#include "shell/windows.h"
+#include "windows/frm_tolv.h"
+#include "windows/frm_tolv_twin.h"
+#include "windows/ui_london_windows.h"
+#include "app/shell_windows.h"
+#include "kit/windows.h"
 
 using platform::Fakes;
 

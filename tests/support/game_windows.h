@@ -6,11 +6,11 @@
 #include <QString>
 
 #include "base/global_settings.h"
-#include "game/frm_game_window.h"
-#include "game/ui_game_windows.h"
-#include "london/ui_london_windows.h"
-#include "shell/shell_windows.h"
-#include "shell/windows.h"
+#include "kit/frm_game_window.h"
+#include "windows/ui_game_windows.h"
+#include "windows/ui_london_windows.h"
+#include "app/shell_windows.h"
+#include "kit/windows.h"
 
 namespace gamewindows {
 

@@ -1,0 +1,29 @@
+// The program starts at its start menu and ends when its last window closes.
+#include <QApplication>
+
+#include "windows/ui_experiment_windows.h"
+#include "windows/ui_game_windows.h"
+#include "windows/ui_london_windows.h"
+#include "kit/platform_qt.h"
+#include "app/frm_select_towers.h"
+#include "app/shell_windows.h"
+#include "london/problem_tables.h"
+#include "app/version_info.h"
+#include "kit/windows.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Quarnel");
+    QApplication::setApplicationVersion(version::text().mid(QStringLiteral("Version ").size()));
+    QApplication::setQuitOnLastWindowClosed(true);
+    platform::useQtServices();
+    registerShellWindows();
+    registerGameWindows();
+    registerExperimentWindows();
+    registerLondonWindows();
+    // "Load input data" of the start menu reads problem files with the London/Veldmoor reader.
+    frm_SelectTowers::setProblemReader(london::Read_Problems);
+
+    windows::show("frm_SelectTowers");
+    return app.exec();
+}

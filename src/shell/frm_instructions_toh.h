@@ -1,9 +1,0 @@
-#pragma once
-// The rules of the Hanoi puzzle, opened from the Hanoi window.
-#include "shell/rules_dialog.h"
-
-class frm_Instructions_ToH : public RulesDialog {
-    Q_OBJECT
-public:
-    explicit frm_Instructions_ToH(QWidget* parent = nullptr);
-};

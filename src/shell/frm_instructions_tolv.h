@@ -1,9 +1,0 @@
-#pragma once
-// The rules of the London and Veldmoor puzzles, opened from the London/Veldmoor window.
-#include "shell/rules_dialog.h"
-
-class frm_Instructions_ToLV : public RulesDialog {
-    Q_OBJECT
-public:
-    explicit frm_Instructions_ToLV(QWidget* parent = nullptr);
-};

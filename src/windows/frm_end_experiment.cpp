@@ -1,0 +1,158 @@
+#include "windows/frm_end_experiment.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "base/global_settings.h"
+#include "base/platform.h"
+#include "experiment/data_file.h"
+#include "experiment/experiment_end.h"
+#include "experiment/experiment_files.h"
+#include "experiment/experiment_records.h"
+#include "kit/ui_form_close.h"
+#include "kit/form_kit.h"
+#include "kit/windows.h"
+
+using namespace formkit;
+
+namespace {
+
+void play(const char* sound) {
+    if (settings().Sounds_On == -1) platform::playMediaSound(sound);
+}
+
+QString shown(const std::string& text) { return QString::fromStdString(text).replace("\r\n", "\n"); }
+
+}  // namespace
+
+frm_EndExperiment::frm_EndExperiment(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("frm_EndExperiment");
+    setWindowTitle("The end");
+    setFont(namedFont("Verdana", 9.75));
+    // It may grow, but not shrink below its controls (Restart, Exit, Finished).
+    setMinimumSize(px(9810), px(9015));
+    resize(px(9810), px(9015));
+
+    txtDebriefing = new QTextEdit(this);
+    txtDebriefing->setObjectName("txtDebriefing");
+    txtDebriefing->setReadOnly(true);
+    txtDebriefing->setAcceptRichText(false);
+    place(txtDebriefing, 360, 360, 9015, 5535);
+    Label2 = new QLabel("THE END", this);
+    Label2->setObjectName("Label2");
+    Label2->setFont(namedFont("Verdana", 9.75, true));
+    placeAt(Label2, 4448, 6000);
+    Label2->adjustSize();
+    FrameFeedback = new QGroupBox("Feedback", this);
+    FrameFeedback->setObjectName("FrameFeedback");
+    place(FrameFeedback, 360, 6360, 9015, 1815);
+    cmdShowData = button(FrameFeedback, "cmdShowData", "&Show Data", 120, 720, 1215, 495);
+    connect(cmdShowData, &QPushButton::clicked, this, [this] { cmdShowData_Click(); });
+    lblData = new QLabel(FrameFeedback);
+    lblData->setObjectName("lblData");
+    lblData->setFont(namedFont("Verdana", 8.25));
+    placeAt(lblData, 1560, 240);
+    cmdRestart = button(this, "cmdRestart", "&Restart", 3638, 8280, 1215, 495);
+    connect(cmdRestart, &QPushButton::clicked, this, [this] { cmdRestart_Click(); });
+    cmdExit = button(this, "cmdExit", "E&xit", 4958, 8280, 1215, 495);
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+
+    // The free question covers everything else until it is answered.
+    frameFreeAnswer = new QGroupBox(this);
+    frameFreeAnswer->setObjectName("frameFreeAnswer");
+    frameFreeAnswer->setAutoFillBackground(true);
+    place(frameFreeAnswer, 240, 0, 9255, 8880);
+    lblTitle = new QLabel(frameFreeAnswer);
+    lblTitle->setObjectName("lblTitle");
+    lblTitle->setFont(namedFont("Verdana", 9.75, true));
+    setTextColor(lblTitle, DarkRed);
+    placeAt(lblTitle, 360, 360);
+    lblQuestion = wrappedLabel(frameFreeAnswer, "lblQuestion");
+    place(lblQuestion, 360, 720, 7770, 960);
+    txtFreeAnswer = new QTextEdit(frameFreeAnswer);
+    txtFreeAnswer->setObjectName("txtFreeAnswer");
+    txtFreeAnswer->setAcceptRichText(false);
+    txtFreeAnswer->setTextColor(DarkBlue);
+    QPalette blue = txtFreeAnswer->palette();
+    blue.setColor(QPalette::Text, DarkBlue);
+    txtFreeAnswer->setPalette(blue);
+    place(txtFreeAnswer, 360, 1680, 8535, 5655);
+    cmdFinished = button(frameFreeAnswer, "cmdFinished", "&Finished", 4200, 7680, 1215, 495);
+    connect(cmdFinished, &QPushButton::clicked, this, [this] { cmdFinished_Click(); });
+    frameFreeAnswer->raise();
+
+    pressOnEnter(this);
+    centreOnScreen(this);
+    Form_Load();
+}
+
+// Everything but the free answer is written while the form loads; only an answer not yet
+// saved would be lost.
+void frm_EndExperiment::closeEvent(QCloseEvent* event) {
+    if (frameFreeAnswer->isHidden() ||
+        formclose::allowed(event, "Your answer has not been saved yet.\r\nDo you want to close this window anyway?"))
+        QWidget::closeEvent(event);
+}
+
+void frm_EndExperiment::Form_Load() {
+    const GlobalSettings& g = settings();
+    lblTitle->setText("One last question...");
+    lblTitle->adjustSize();
+    lblQuestion->setText("Do you feel that you could use the 'exploration mode' to your benefit? "
+                         " If so, why?  If not, why not?  Please describe your strategies in a few sentences:");
+    if (g.Group_Device == 1) frameFreeAnswer->hide();
+    txtFreeAnswer->setPlainText("I found that...");
+    txtDebriefing->clear();
+    lblData->clear();
+
+    std::string problems;
+    const std::string debriefing = g.Input_Folder + "debriefing.txt";
+    std::string readError;
+    if (const auto text = records::readTextFile(debriefing, &readError)) txtDebriefing->setPlainText(shown(*text));
+    else problems = "The debriefing text cannot be shown:\r\n" + readError;
+
+    const std::string closing = writeClosingRecords();
+    const std::string summaries = Write_Summaries();
+    std::string lost;
+    for (const std::string* part : {&closing, &summaries})
+        if (!part->empty()) lost += (lost.empty() ? "" : "\r\n") + *part;
+    if (!lost.empty()) {
+        problems += (problems.empty() ? "" : "\r\n\r\n");
+        problems += "Some records could not be written. The files affected:\r\n" + lost;
+    }
+    play("tada.wav");
+    // Nothing goes wrong unseen: the experimenter is told here, at the end of the run.
+    if (!problems.empty()) platform::dialogs().message(problems);
+}
+
+void frm_EndExperiment::cmdFinished_Click() {
+    const std::string answer = txtFreeAnswer->toPlainText().replace("\n", "\r\n").toStdString();
+    const std::string error = writeFreeAnswer(answer);
+    if (!error.empty()) {
+        // The answer stays on screen, so it can be copied or tried again.
+        platform::dialogs().message("The free answer could not be saved:\r\n" + error);
+        return;
+    }
+    frameFreeAnswer->hide();
+    play("tada.wav");
+}
+
+void frm_EndExperiment::cmdShowData_Click() {
+    lblData->setText(shown(exprec::dataText()));
+    lblData->adjustSize();
+}
+
+void frm_EndExperiment::cmdRestart_Click() {
+    windows::close("frm_Background");
+    windows::show("frm_SelectTowers");
+    close();
+}
+
+void frm_EndExperiment::cmdExit_Click() {
+    windows::close("frm_Background");
+    play("fade.wav");
+    experimentFiles().close();
+    close();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// What the London/Veldmoor window and its twin share as windows: the layout table (the
+// twin has the layout of its main window), the window sizes and the backdrop.
+#include "kit/frm_game_window.h"
+#include "london/london_game.h"
+
+class frm_LondonWindow : public frm_GameWindow {
+    Q_OBJECT
+public:
+    LondonGame& game() { return static_cast<LondonGame&>(body()); }
+
+    void mMouseOnly_Click();
+    void mMouseAndSyntax_Click();
+    // Shows the backdrop (no toggle) and gives the focus to `focus` when it is visible.
+    void showBackground(QWidget* focus);
+
+protected:
+    frm_LondonWindow(std::unique_ptr<LondonGame> game, const char* name, QWidget* parent);
+    void buildLayout();
+    void windowCommand(WindowCommand command) override;
+    void labelShown(const std::string& name, QLabel* label) override;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The London/Veldmoor twin: opens beside the London/Veldmoor window with a copy of its
+// puzzle or as the display of its goal, and can push its position back ("S&ynchronize").
+#include "windows/frm_london_window.h"
+#include "london/london_twin_game.h"
+
+class frm_ToLV_twin : public frm_LondonWindow {
+    Q_OBJECT
+public:
+    explicit frm_ToLV_twin(QWidget* parent = nullptr);
+
+    LondonTwinGame& twin() { return static_cast<LondonTwinGame&>(body()); }
+    void Synchronize();
+    void mViewAll_Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void buildMenus();
+    bool placed_ = false;
+};

@@ -1,0 +1,14 @@
+#include "windows/ui_experiment_windows.h"
+
+#include "windows/frm_end_experiment.h"
+#include "windows/frm_experimental_settings.h"
+#include "windows/frm_instructions.h"
+#include "windows/frm_subject_data.h"
+#include "kit/windows.h"
+
+void registerExperimentWindows() {
+    windows::registerWindow("frm_ExperimentalSettings", [] { return new frm_ExperimentalSettings; });
+    windows::registerWindow("frm_SubjectData", [] { return new frm_SubjectData; });
+    windows::registerWindow("frm_Instructions", [] { return new frm_Instructions; });
+    windows::registerWindow("frm_EndExperiment", [] { return new frm_EndExperiment; });
+}

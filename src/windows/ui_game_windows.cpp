@@ -1,0 +1,10 @@
+#include "windows/ui_game_windows.h"
+
+#include "windows/frm_toh.h"
+#include "windows/frm_toh_twin.h"
+#include "kit/windows.h"
+
+void registerGameWindows() {
+    windows::registerWindow("frm_ToH", [] { return new frm_ToH; });
+    windows::registerWindow("frm_ToH_twin", [] { return new frm_ToH_twin; });
+}

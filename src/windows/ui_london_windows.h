@@ -1,0 +1,3 @@
+#pragma once
+// Makes the London/Veldmoor windows known to the program by their names.
+void registerLondonWindows();
