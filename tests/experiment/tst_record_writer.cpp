@@ -113,6 +113,23 @@ private slots:
         QCOMPARE(bytes(contents(b)), QByteArray("1\r\n"));
     }
 
+    void reopeningClosesTheFileFirst() {
+        if (!QDir("/proc/self/fd").exists()) QSKIP("no /proc/self/fd to count open files");
+        const auto openFiles = [] { return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(); };
+        const std::string a = at("a.txt"), b = at("b.txt");
+        DataFile f;
+        QVERIFY(f.open(a));
+        QVERIFY(f.write({text("first")}));
+        const qsizetype withOne = openFiles();
+        QVERIFY2(f.open(b), f.error().c_str());
+        QCOMPARE(openFiles(), withOne);  // the first file is no longer held
+        QCOMPARE(f.path(), b);
+        QVERIFY(f.write({int16(2).end()}));
+        QVERIFY(f.close());
+        QCOMPARE(bytes(contents(a)), QByteArray("\"first\","));
+        QCOMPARE(bytes(contents(b)), QByteArray("2\r\n"));
+    }
+
     void aRunStartsOnALineOfItsOwn_data() {
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<bool>("repaired");

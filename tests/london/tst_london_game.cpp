@@ -94,6 +94,32 @@ private slots:
         QCOMPARE(again.CurrentState, std::string("_1234_500000_00"));
     }
 
+    void fiveDiscriminableDiscsAreHanoiPicturesOnly_data() {
+        QTest::addColumn<QString>("suffix");    // Disc_Type_Suffix of the start menu
+        QTest::addColumn<QString>("pictures");  // the suffix of this window's disc pictures
+        QTest::newRow("five discriminable discs") << "_5d" << "";
+        QTest::newRow("numbered") << "_nr" << "_nr";
+        QTest::newRow("normal") << "" << "";
+    }
+
+    void fiveDiscriminableDiscsAreHanoiPicturesOnly() {
+        QFETCH(QString, suffix);
+        QFETCH(QString, pictures);
+        Fakes fakes;
+        resetSettings();
+        settings().TowerType = "London";
+        settings().nr_discs = "5";
+        settings().Disc_Type_Suffix = suffix.toStdString();
+        LondonGame g;
+        g.Form_Load();
+        QCOMPARE(QString::fromStdString(g.view.DiscSpace[5].picture), "media/d_5" + pictures + ".gif");
+        g.Move(5, 1, 2);
+        QCOMPARE(QString::fromStdString(g.view.DiscSpace[8].picture), "media/d_5" + pictures + ".gif");
+        // The twin gets the window's pictures, not the Hanoi ones.
+        g.Open_Twin_HandOver();
+        QCOMPARE(QString::fromStdString(settings().Disc_Type_Suffix), pictures);
+    }
+
     void levelChanges_data() {
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("discs");
@@ -330,6 +356,32 @@ private slots:
         QCOMPARE(g.SelectedDisc, int16_t(2));
     }
 
+    void aGameStartLetsGoOfAHeldDisc_data() {
+        QTest::addColumn<QString>("start");
+        QTest::newRow("new game") << "new game";
+        QTest::newRow("re-initialise in explore mode") << "re-initialise";
+        QTest::newRow("game on a random goal") << "random goal";
+    }
+
+    void aGameStartLetsGoOfAHeldDisc() {
+        QFETCH(QString, start);
+        Fakes fakes;
+        LondonGame g;
+        open(g, "London", "3");
+        if (start == "re-initialise") g.optEpistemic_Click();  // the paste is refused: nothing is redrawn
+        g.lbl_zone_Click(1);  // disc 3 held over A
+        QCOMPARE(g.view.HoverDisc[1], std::string("media/d_3.gif"));
+        if (start == "new game") g.Level(3);
+        else if (start == "re-initialise") g.mInitialize_Click();
+        else g.Random_Goal_Started();
+        for (int t = 1; t <= 3; ++t) QCOMPARE(g.view.HoverDisc[t], std::string());
+        // A click on the empty tower B lifts nothing; a held disc would have been dropped there.
+        g.lbl_zone_Click(2);
+        QCOMPARE(text(g, "lblError"), std::string("Error: Tower B is empty!"));
+        QCOMPARE(g.buildState(), std::string("_123_000_000"));
+        QCOMPARE(text(g, "lblMoves"), std::string("New game:"));
+    }
+
     void randomStateResets() {
         Fakes fakes;
         fakes.random.draws = {0.9, 0.9, 0.1};  // discs 1 and 2 on C, disc 3 on A
@@ -344,6 +396,25 @@ private slots:
         QCOMPARE(text(g, "lblScore"), std::string("Score: 100%"));  // left as it was
         QCOMPARE(g.solveStates.pMoveTexts[0], std::string("Initial state"));
         QCOMPARE(fakes.sound.last(), std::string("info.wav"));
+    }
+
+    void pasteAfterARandomStateRestoresTheRandomStart() {
+        Fakes fakes;
+        fakes.random.draws = {0.9, 0.9, 0.1};  // discs 1 and 2 on C, disc 3 on A
+        LondonGame g;
+        open(g, "London", "3");
+        g.Move(3, 1, 2);  // a move of the game before
+        g.Random_State();
+        QCOMPARE(text(g, "txtState"), std::string("_300_000_120"));
+        g.Move(3, 1, 2);
+        g.Move(2, 3, 1);
+        g.mRestoreCopiedState_Click();
+        QCOMPARE(g.buildState(), std::string("_300_000_120"));
+        QCOMPARE(text(g, "lblMoves"), std::string("Initial state:"));
+        QCOMPARE(text(g, "lblMoveFeedback"), std::string("Initial state"));
+        QCOMPARE(text(g, "lblError"), std::string("Restored initial state 0"));
+        QVERIFY(fakes.dialogs.messages.empty());
+        QCOMPARE(g.view.DiscSpace[1].picture, std::string("media/d_3.gif"));
     }
 
     void initiateCountsMultiplesOfDiscs() {

@@ -76,6 +76,9 @@ private slots:
         QTest::newRow("values over several lines, spaces before values")
             << QByteArray("1,  \"ToV\"\r\n \"462\",5\r\n\"_1234_500000_00\"\r\n\"_0000_123450_00\",14,\"x\"\r\n")
             << true << QStringList{"1|ToV|462|5|_1234_500000_00|_0000_123450_00|14|x"};
+        QTest::newRow("tabs before values, quoted or not")
+            << QByteArray("1,\t\"ToL\",\t\"333\",\t3,\t\"_123_000_000\",\t_000_000_123,\t7,\t\"\"\r\n") << true
+            << QStringList{"1|ToL|333|3|_123_000_000|_000_000_123|7|"};
         QTest::newRow("a quoted text holds commas")
             << QByteArray("1,\"ToL\",\"333\",3,\"_123_000_000\",\"_000_000_123\",7,\"Shallice, 1982\"\r\n") << true
             << QStringList{"1|ToL|333|3|_123_000_000|_000_000_123|7|Shallice, 1982"};
