@@ -17,12 +17,24 @@ namespace {
 
 std::string reason(int errnum) { return std::generic_category().message(errnum); }
 
+WriteCall writeCall = nullptr;
+
 }  // namespace
 
 DataFile::~DataFile() { (void)close(); }
 
+WriteCall installWriteCall(WriteCall call) {
+    const WriteCall before = writeCall;
+    writeCall = call;
+    return before;
+}
+
 DataFile::DataFile(DataFile&& other) noexcept
-    : fd_(other.fd_), path_(std::move(other.path_)), error_(std::move(other.error_)) {
+    : fd_(other.fd_),
+      repaired_(other.repaired_),
+      sizeAtOpen_(other.sizeAtOpen_),
+      path_(std::move(other.path_)),
+      error_(std::move(other.error_)) {
     other.fd_ = -1;
 }
 
@@ -30,6 +42,8 @@ DataFile& DataFile::operator=(DataFile&& other) noexcept {
     if (this != &other) {
         (void)close();
         fd_ = other.fd_;
+        repaired_ = other.repaired_;
+        sizeAtOpen_ = other.sizeAtOpen_;
         path_ = std::move(other.path_);
         error_ = std::move(other.error_);
         other.fd_ = -1;
@@ -54,6 +68,8 @@ bool DataFile::open(const std::string& path) {
         std::filesystem::create_directories(folder, ec);
         if (ec) return fail("Cannot create the folder " + folder.string(), ec.value());
     }
+    struct stat before {};
+    sizeAtOpen_ = ::stat(path.c_str(), &before) == 0 ? before.st_size : -1;
     int fd;
     do {
         fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
@@ -96,16 +112,33 @@ bool DataFile::write(const Record& record) {
         return fail("A record for " + path_ + " is empty or ends its line before its last item", 0);
     buffer_.clear();
     appendEncoded(buffer_, record);
+    return writeBytes(buffer_);
+}
+
+bool DataFile::writeBytes(std::string_view bytes) {
+    if (!isOpen()) return fail(path_.empty() ? "No data file is open" : path_ + " is not open", 0);
     ssize_t written;
     do {
-        written = ::write(fd_, buffer_.data(), buffer_.size());
+        written = writeCall ? writeCall(fd_, bytes.data(), bytes.size()) : ::write(fd_, bytes.data(), bytes.size());
     } while (written < 0 && errno == EINTR);
     if (written < 0) return fail("Cannot write to " + path_, errno);
-    if (static_cast<size_t>(written) != buffer_.size())
-        return fail("Wrote only " + std::to_string(written) + " of " + std::to_string(buffer_.size()) +
-                        " bytes to " + path_,
-                    0);
-    return true;
+    if (static_cast<size_t>(written) == bytes.size()) return true;
+    // A full disk takes part of a record: the part is cut off again, so that the file ends
+    // where it ended before and the next run's line-end repair finds no fragment to keep.
+    const std::string shortBy =
+        "Wrote only " + std::to_string(written) + " of " + std::to_string(bytes.size()) + " bytes to " + path_;
+    struct stat st {};
+    if (written > 0 && (::fstat(fd_, &st) != 0 || ::ftruncate(fd_, st.st_size - written) != 0))
+        return fail(shortBy + "; the part written could not be cut off again", errno);
+    return fail(shortBy + " (the disk may be full)" + (written > 0 ? "; the part written was cut off again" : ""), 0);
+}
+
+void DataFile::discard() {
+    if (!isOpen()) return;
+    if (sizeAtOpen_ >= 0) (void)::ftruncate(fd_, sizeAtOpen_);
+    ::close(fd_);
+    fd_ = -1;
+    if (sizeAtOpen_ < 0) ::unlink(path_.c_str());
 }
 
 bool DataFile::close() {

@@ -6,8 +6,11 @@
 //
 // Failures are returned (false or no value) with an error text naming the path; nothing
 // is dropped silently.
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "experiment/record.h"
 
@@ -31,13 +34,19 @@ public:
     [[nodiscard]] bool openOnOwnLine(const std::string& path);
     bool repairedLine() const { return repaired_; }
     // Writes the encoded record with one write call. Fails for a file that is not open,
-    // a record that is not well formed, and a failed or short write.
+    // a record that is not well formed, and a failed or short write. A short write (a
+    // full disk) is cut back to the file's length before it, so no part of a record stays.
     [[nodiscard]] bool write(const Record& record);
+    // The same for bytes already encoded (the lines of the tables).
+    [[nodiscard]] bool writeBytes(std::string_view bytes);
     // Hands what was written to the disk (fsync).
     [[nodiscard]] bool sync();
     // Syncs and closes. Closing writes nothing: an open line stays open. Closing a file
     // that is not open does nothing and succeeds.
     [[nodiscard]] bool close();
+    // Takes back everything written since open (a start that was refused): the file is
+    // cut back to its length before, or removed when this open created it, then closed.
+    void discard();
 
     bool isOpen() const { return fd_ >= 0; }
     const std::string& path() const { return path_; }
@@ -49,10 +58,16 @@ private:
 
     int fd_ = -1;
     bool repaired_ = false;
+    off_t sizeAtOpen_ = -1;  // -1: the file did not exist before open
     std::string path_;
     std::string error_;
     std::string buffer_;  // reused for each record's bytes
 };
+
+// The system's write, replaceable by tests to play a full disk (a write that stops short,
+// then ENOSPC). Returns the call that was installed before; nullptr restores ::write.
+using WriteCall = ssize_t (*)(int fd, const void* data, size_t size);
+WriteCall installWriteCall(WriteCall call);
 
 // Reads a whole text file (instructions, debriefing): every line, without its line end
 // (CR LF or LF), followed by CR LF; Latin-1 bytes become UTF-8. An empty file gives "".

@@ -19,12 +19,16 @@ std::string ExperimentFiles::open() {
     for (int i = 0; i < Count; ++i) {
         if (!files_[i].openOnOwnLine(*wanted[i])) {
             const std::string error = files_[i].error();
-            for (auto& f : files_) (void)f.close();
+            discard();
             return error;
         }
         if (files_[i].repairedLine()) repaired_.push_back(*wanted[i]);
     }
     return "";
+}
+
+void ExperimentFiles::discard() {
+    for (auto& f : files_) f.discard();
 }
 
 bool ExperimentFiles::isOpen() const {
@@ -34,10 +38,9 @@ bool ExperimentFiles::isOpen() const {
 }
 
 void ExperimentFiles::keep(Which which) {
-    if (failures_[which]++ == 0) {
-        const auto wanted = paths();
-        firstError_[which] = files_[which].error().empty() ? *wanted[which] + " is not open" : files_[which].error();
-    }
+    const auto wanted = paths();
+    lastError_[which] = files_[which].error().empty() ? *wanted[which] + " is not open" : files_[which].error();
+    if (failures_[which]++ == 0) firstError_[which] = lastError_[which];
 }
 
 bool ExperimentFiles::write(Which which, const records::Record& record) {
@@ -75,7 +78,22 @@ std::string ExperimentFiles::failureReport() const {
 
 void ExperimentFiles::clearFailures() {
     failures_.fill(0);
+    announced_.fill(0);
     for (auto& e : firstError_) e.clear();
+    for (auto& e : lastError_) e.clear();
+}
+
+std::string ExperimentFiles::takeNewFailures() {
+    std::string out;
+    for (int i = 0; i < Count; ++i) {
+        const int fresh = failures_[i] - announced_[i];
+        if (fresh == 0) continue;
+        if (!out.empty()) out += "\r\n";
+        out += lastError_[i];
+        if (fresh > 1) out += " (" + std::to_string(fresh) + " failures)";
+        announced_[i] = failures_[i];
+    }
+    return out;
 }
 
 ExperimentFiles& experimentFiles() {

@@ -1,8 +1,8 @@
 #pragma once
 // The four data files of a running experiment (macro, micro, states, moves), open from
 // the settings' Ok to the end form. A record that cannot be written does not stop the
-// subject: the failure is kept, per file, and the end form reports it to the
-// experimenter. Nothing fails silently.
+// subject: the failure is kept, per file, announced to the experimenter between trials
+// and reported again by the end form. Nothing fails silently.
 #include <array>
 #include <string>
 #include <vector>
@@ -19,6 +19,9 @@ public:
     // already open are closed again and the error text (naming the file and why) returned;
     // an empty text means success.
     std::string open();
+    // A start that was refused: everything written since open is taken back (files this
+    // start created are removed) and the files are closed.
+    void discard();
     bool isOpen() const;
 
     // Writes one record; a failure is kept for the report.
@@ -32,6 +35,9 @@ public:
     std::string failureReport() const;
     bool anyFailure() const;
     void clearFailures();
+    // The files that missed records since the last call, each with its last error, one per
+    // line; "" if none. What it returns counts as announced.
+    std::string takeNewFailures();
     // Files that an earlier, killed run had left without a line end (repaired at open).
     const std::vector<std::string>& repaired() const { return repaired_; }
 
@@ -42,7 +48,9 @@ private:
 
     std::array<records::DataFile, Count> files_;
     std::array<std::string, Count> firstError_;
+    std::array<std::string, Count> lastError_;
     std::array<int, Count> failures_{};
+    std::array<int, Count> announced_{};
     std::vector<std::string> repaired_;
 };
 

@@ -1,5 +1,6 @@
 #include "experiment/experiment_recorder.h"
 
+#include "experiment/experiment_files.h"
 #include "experiment/trial_records.h"
 
 void ExperimentRecorder::trialEvent(const std::string& event, const std::string& state, const std::string& lastMove,
@@ -17,6 +18,8 @@ void ExperimentRecorder::trialOpened(int16_t trial) { trials::writeTrialOpening(
 void ExperimentRecorder::trialSolved(const TrialResult& result) { trials::writeTrialResult(result); }
 
 void ExperimentRecorder::trialClosed() { trials::closeTrialLines(); }
+
+std::string ExperimentRecorder::newWriteFailures() { return experimentFiles().takeNewFailures(); }
 
 ExperimentRecorder& experimentRecorder() {
     static ExperimentRecorder recorder;

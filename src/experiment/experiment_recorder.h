@@ -12,6 +12,7 @@ public:
     void trialOpened(int16_t trial) override;
     void trialSolved(const TrialResult& result) override;
     void trialClosed() override;
+    std::string newWriteFailures() override;
 };
 
 // The one recorder of the process.

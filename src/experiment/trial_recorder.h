@@ -33,6 +33,9 @@ public:
     virtual void trialSolved(const TrialResult& result) = 0;
     // The subject goes on: the trial's lines end.
     virtual void trialClosed() = 0;
+    // The data files that missed records since it was last asked, one per line with the
+    // reason; "" when every record was written.
+    virtual std::string newWriteFailures() { return {}; }
 };
 
 namespace trials {
@@ -50,5 +53,10 @@ struct Reminder {
 Reminder reminder(int16_t trial);
 // Nr_of_Trials / 2 as a real number in decimal ("3", "2.5").
 std::string halfText();
+
+// The question put to the experimenter at ">>" when records could not be written:
+// `failed` names the files; Yes goes on, No ends the experiment there.
+std::string writeFailureQuestion(const std::string& failed);
+inline constexpr const char* WriteFailureTitle = "Data files";
 
 }  // namespace trials

@@ -1,5 +1,6 @@
 // The Hanoi game between the trials of an experiment.
 #include "base/global_settings.h"
+#include "base/platform.h"
 #include "game/hanoi_game.h"
 
 TrialResult HanoiGame::trialResult() const {
@@ -22,11 +23,22 @@ TrialResult HanoiGame::trialResult() const {
 }
 
 trials::Next HanoiGame::cmdNext_Click() {
-    if (experiment() && recorder) recorder->trialClosed();
+    bool goOn = true;
+    if (experiment() && recorder) {
+        recorder->trialClosed();
+        // A full disk or a lost file is told between trials, while the experimenter can
+        // still decide; ending here keeps what was recorded and goes to the end form.
+        const std::string failed = recorder->newWriteFailures();
+        if (!failed.empty()) {
+            if (host) host->showNow();
+            goOn = platform::dialogs().confirm(trials::writeFailureQuestion(failed), trials::WriteFailureTitle);
+        }
+    }
     GlobalSettings& g = settings();
     // The windows the trials hand over to open in this window's running mode, even when the
     // start menu ("Load menu") has set "Test" meanwhile.
     g.Running_mode = runModeText(RunningMode);
+    if (!goOn) return trials::Next::EndForm;
     const trials::Next next = trials::nextStep();
     if (next == trials::Next::Instructions) {
         g.Practice_Over = -1;

@@ -16,6 +16,12 @@ Next nextStep() {
 
 std::string halfText() { return float64Text(settings().Nr_of_Trials / 2.0); }
 
+std::string writeFailureQuestion(const std::string& failed) {
+    return "Some records could not be written. The files affected:\r\n" + failed +
+           "\r\n\r\nThe data recorded so far are kept.\r\n"
+           "Do you want to go on with the experiment? (No ends the experiment here.)";
+}
+
 Reminder reminder(int16_t trial) {
     const GlobalSettings& g = settings();
     const std::string remember = "Please remember:\r\n";
