@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     g.nr_discs = "5";
     g.Sounds_On = show ? -1 : 0;
     if (show) {
-        windows::show("frm_ToH");
+        windows::show(WindowId::frm_ToH);
         return app.exec();
     }
 

@@ -80,6 +80,6 @@ int main(int argc, char** argv) {
     FirstPaint probe(start);
     app.installEventFilter(&probe);
     registerShellWindows();
-    windows::show("frm_SelectTowers");
+    windows::show(WindowId::frm_SelectTowers);
     return app.exec();
 }

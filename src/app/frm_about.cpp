@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "base/window_ids.h"
 #include "kit/form_kit.h"
 
 using namespace formkit;
@@ -33,7 +34,7 @@ bool isCharacterKey(const QKeyEvent* key) {
 
 frm_About::frm_About(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setObjectName("frm_About");
+    setObjectName(windowName(WindowId::frm_About));
     setFont(defaultFont());
     // Qt puts the program name into an empty caption; a blank keeps it empty to the eye.
     setWindowTitle(QStringLiteral(" "));

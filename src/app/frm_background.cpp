@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "base/window_ids.h"
+
 namespace {
 // The classic desktop colour of the platform the program was made for; Qt offers no
 // desktop role of its own.
@@ -33,7 +35,7 @@ frm_Background* frm_Background::shared() {
 
 frm_Background::frm_Background(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint) {
-    setObjectName("frm_Background");
+    setObjectName(windowName(WindowId::frm_Background));
     // Qt puts the program name into an empty caption; a blank keeps it empty to the eye.
     setWindowTitle(QStringLiteral(" "));
     QPalette desktop = palette();

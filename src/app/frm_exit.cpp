@@ -12,7 +12,7 @@ using namespace formkit;
 
 frm_Exit::frm_Exit(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setObjectName("frm_Exit");
+    setObjectName(windowName(WindowId::frm_Exit));
     setFont(defaultFont());
     // Qt puts the program name into an empty caption; a blank keeps it empty to the eye.
     setWindowTitle(QStringLiteral(" "));
@@ -56,7 +56,7 @@ void frm_Exit::keyPressEvent(QKeyEvent* event) {
 }
 
 void frm_Exit::cmdContinue_Click() {
-    windows::show("frm_SelectTowers");
+    windows::show(WindowId::frm_SelectTowers);
     close();
 }
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "base/window_ids.h"
 #include "kit/form_kit.h"
 #include "base/global_settings.h"
 #include "base/platform.h"
@@ -11,7 +12,7 @@ using namespace formkit;
 
 frm_Hebrew::frm_Hebrew(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setObjectName("frm_Hebrew");
+    setObjectName(windowName(WindowId::frm_Hebrew));
     setFont(defaultFont());
     setWindowTitle(QStringLiteral("{¬~*^|:"));
     setFixedSize(px(4920), px(1425));

@@ -1,8 +1,10 @@
 #include "app/frm_instructions_toh.h"
 
+#include "base/window_ids.h"
+
 namespace {
 RulesDialog::Look hanoiLook() {
-    return {"frm_Instructions_ToH",
+    return {windowName(WindowId::frm_Instructions_ToH),
             "Goal State (in 9 discs version):",
             360,
             "goal_hanoi.gif",

@@ -1,8 +1,10 @@
 #include "app/frm_instructions_tolv.h"
 
+#include "base/window_ids.h"
+
 namespace {
 RulesDialog::Look londonLook() {
-    return {"frm_Instructions_ToLV",
+    return {windowName(WindowId::frm_Instructions_ToLV),
             "A possible goal state (Towers of Veldmoor in 8 discs version):",
             480,
             "goal_veldmoor.gif",

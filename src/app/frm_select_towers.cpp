@@ -29,9 +29,9 @@ void Sound(const char* file) {
 }
 
 // The windows the menu's Exit closes, in this order.
-const char* const WindowsClosedOnExit[] = {"frm_ToH",  "frm_ToH_twin",          "frm_Instructions_ToH",
-                                           "frm_ToLV", "frm_ToLV_twin",         "frm_Instructions_ToLV",
-                                           "frm_Background", "frm_About", "frm_Hebrew"};
+const WindowId WindowsClosedOnExit[] = {WindowId::frm_ToH,  WindowId::frm_ToH_twin,  WindowId::frm_Instructions_ToH,
+                                        WindowId::frm_ToLV, WindowId::frm_ToLV_twin, WindowId::frm_Instructions_ToLV,
+                                        WindowId::frm_Background, WindowId::frm_About, WindowId::frm_Hebrew};
 
 }  // namespace
 
@@ -40,7 +40,7 @@ void frm_SelectTowers::setProblemReader(ProblemReader reader) { problemReader() 
 frm_SelectTowers::frm_SelectTowers(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint) {
-    setObjectName("frm_SelectTowers");
+    setObjectName(windowName(WindowId::frm_SelectTowers));
     setWindowTitle("Quarnel Menu");
     setFont(defaultFont());
     buildControls();
@@ -203,7 +203,7 @@ void frm_SelectTowers::cmdStart_Click() {
     if (runMode(s.Running_mode) == RunMode::Test) {
         // A trial of a running experiment (its data files open, its window left open behind
         // this menu by "Load menu") comes back as it was: its trial values stay.
-        if (!(experimentFiles().isOpen() && windows::isOpen("frm_ToH"))) {
+        if (!(experimentFiles().isOpen() && windows::isOpen(WindowId::frm_ToH))) {
             s.Current_Trial = 1;
             s.Nr_of_Trials = 1;
             // A finished experiment leaves its main phase set; a test game is no main trial
@@ -224,17 +224,17 @@ void frm_SelectTowers::Start_Game() {
     if (optVeldmoor->isChecked()) s.TowerType = "Veldmoor";
 
     if (s.TowerType == "Hanoi") {
-        if (windows::show("frm_ToH")) close();
+        if (windows::show(WindowId::frm_ToH)) close();
     } else if (s.TowerType == "London" || s.TowerType == "Veldmoor") {
         // A fresh window, because the window reads the tower type while it loads.
-        windows::close("frm_ToLV");
-        if (windows::show("frm_ToLV")) close();
+        windows::close(WindowId::frm_ToLV);
+        if (windows::show(WindowId::frm_ToLV)) close();
     } else {
         platform::dialogs().message("Click on 'OK' to install Hebrew fonts on your system...", "User hubris detection:",
                                     platform::Icon::Information);
-        if (QWidget* hebrew = windows::load("frm_Hebrew")) {
+        if (QWidget* hebrew = windows::load(WindowId::frm_Hebrew)) {
             centreOn(hebrew, this);
-            windows::show("frm_Hebrew");
+            windows::show(WindowId::frm_Hebrew);
         }
         lblDescription->setText(
             "You just subscribed to a fundamentalist magazine.  Please make a more reasonable choice.");
@@ -256,22 +256,23 @@ void frm_SelectTowers::Reset_Experiment_Defaults() {
 void frm_SelectTowers::Start_Experiment1() {
     Reset_Experiment_Defaults();
     // Without the settings window no experiment can run: say so and keep the menu.
-    if (!windows::isRegistered("frm_ExperimentalSettings")) {
-        windows::show("frm_ExperimentalSettings");
+    if (!windows::isRegistered(WindowId::frm_ExperimentalSettings)) {
+        windows::show(WindowId::frm_ExperimentalSettings);
         return;
     }
     // The experiment runs in windows of its own: a game window left open behind the menu
     // ("Load menu") would otherwise come back as its trial window, set up for a test game.
-    for (const char* game : {"frm_ToH", "frm_ToH_twin", "frm_ToLV", "frm_ToLV_twin"}) windows::close(game);
-    windows::show("frm_Background");
-    windows::show("frm_ExperimentalSettings");
+    for (WindowId game : {WindowId::frm_ToH, WindowId::frm_ToH_twin, WindowId::frm_ToLV, WindowId::frm_ToLV_twin})
+        windows::close(game);
+    windows::show(WindowId::frm_Background);
+    windows::show(WindowId::frm_ExperimentalSettings);
     close();
     Sound("goin.wav");
 }
 
 void frm_SelectTowers::cmdExit_Click() {
-    for (const char* name : WindowsClosedOnExit) windows::close(name);
-    windows::show("frm_Exit");
+    for (WindowId id : WindowsClosedOnExit) windows::close(id);
+    windows::show(WindowId::frm_Exit);
     close();
 }
 
@@ -363,7 +364,7 @@ void frm_SelectTowers::mStartExperiment1_Click() { Start_Experiment1(); }
 void frm_SelectTowers::mQuick_Click() { Start_Experiment1(); }
 
 void frm_SelectTowers::mAbout_Click() {
-    windows::show("frm_About");
+    windows::show(WindowId::frm_About);
     // As the About commands of the game windows do.
     Sound("info1.wav");
 }

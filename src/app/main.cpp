@@ -24,6 +24,6 @@ int main(int argc, char** argv) {
     // "Load input data" of the start menu reads problem files with the London/Veldmoor reader.
     frm_SelectTowers::setProblemReader(london::Read_Problems);
 
-    windows::show("frm_SelectTowers");
+    windows::show(WindowId::frm_SelectTowers);
     return app.exec();
 }

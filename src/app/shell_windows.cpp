@@ -10,11 +10,11 @@
 #include "kit/windows.h"
 
 void registerShellWindows() {
-    windows::registerWindow("frm_SelectTowers", [] { return new frm_SelectTowers; });
-    windows::registerWindow("frm_About", [] { return new frm_About; });
-    windows::registerWindow("frm_Exit", [] { return new frm_Exit; });
-    windows::registerWindow("frm_Hebrew", [] { return new frm_Hebrew; });
-    windows::registerWindow("frm_Background", [] { return frm_Background::shared(); });
-    windows::registerWindow("frm_Instructions_ToH", [] { return new frm_Instructions_ToH; });
-    windows::registerWindow("frm_Instructions_ToLV", [] { return new frm_Instructions_ToLV; });
+    windows::registerWindow(WindowId::frm_SelectTowers, [] { return new frm_SelectTowers; });
+    windows::registerWindow(WindowId::frm_About, [] { return new frm_About; });
+    windows::registerWindow(WindowId::frm_Exit, [] { return new frm_Exit; });
+    windows::registerWindow(WindowId::frm_Hebrew, [] { return new frm_Hebrew; });
+    windows::registerWindow(WindowId::frm_Background, [] { return frm_Background::shared(); });
+    windows::registerWindow(WindowId::frm_Instructions_ToH, [] { return new frm_Instructions_ToH; });
+    windows::registerWindow(WindowId::frm_Instructions_ToLV, [] { return new frm_Instructions_ToLV; });
 }

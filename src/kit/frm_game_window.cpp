@@ -47,9 +47,9 @@ const char* const TypedBoxes[] = {"txtState", "txtSyntax", "txtRndNr", "txtTime_
 
 }  // namespace
 
-frm_GameWindow::frm_GameWindow(std::unique_ptr<GameBody> game, const char* name, QWidget* parent)
+frm_GameWindow::frm_GameWindow(std::unique_ptr<GameBody> game, WindowId id, QWidget* parent)
     : QMainWindow(parent), game_(std::move(game)), shown_(game_->traits.puzzle.slotsPerTower * 3) {
-    setObjectName(name);
+    setObjectName(windowName(id));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(kit::font("MS Sans Serif", 8.25));
     game_->host = this;

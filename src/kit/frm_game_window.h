@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/platform.h"
+#include "base/window_ids.h"
 #include "game/game_body.h"
 
 class QAction;
@@ -86,7 +87,7 @@ public:
     void cmdDisableObjects_Click();
 
 protected:
-    frm_GameWindow(std::unique_ptr<GameBody> game, const char* name, QWidget* parent);
+    frm_GameWindow(std::unique_ptr<GameBody> game, WindowId id, QWidget* parent);
 
     // Builds the rows of a layout table in order; a row's parent is built before it.
     void buildControls(std::span<const gamewindow::Control> rows);

@@ -7,7 +7,7 @@
 
 namespace twinlink {
 
-void Synchronize(frm_GameWindow& twin, const QString& mainWindow) {
+void Synchronize(frm_GameWindow& twin, WindowId mainWindow) {
     GameBody& game = twin.body();
     // One more round after opening the main window; a window that still cannot be shown
     // ends the command instead of asking again and again.

@@ -1,6 +1,6 @@
 #pragma once
 // What both twin windows do with their main window.
-#include <QString>
+#include "base/window_ids.h"
 
 class frm_GameWindow;
 
@@ -10,6 +10,6 @@ namespace twinlink {
 // "Synchronized with twin towers" and "Cheating:". A main window that is not open and
 // visible is first opened (with the new game it starts when it opens) and then given
 // the position.
-void Synchronize(frm_GameWindow& twin, const QString& mainWindow);
+void Synchronize(frm_GameWindow& twin, WindowId mainWindow);
 
 }  // namespace twinlink

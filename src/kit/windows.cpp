@@ -10,13 +10,13 @@ namespace windows {
 
 namespace {
 
-std::map<QString, Factory>& factories() {
-    static std::map<QString, Factory> table;
+std::map<WindowId, Factory>& factories() {
+    static std::map<WindowId, Factory> table;
     return table;
 }
 
-std::map<QString, QPointer<QWidget>>& instances() {
-    static std::map<QString, QPointer<QWidget>> table;
+std::map<WindowId, QPointer<QWidget>>& instances() {
+    static std::map<WindowId, QPointer<QWidget>> table;
     return table;
 }
 
@@ -26,16 +26,16 @@ bool alive(const QPointer<QWidget>& w) { return w && w->testAttribute(Qt::WA_Del
 
 }  // namespace
 
-void registerWindow(const QString& name, Factory factory) { factories()[name] = std::move(factory); }
+void registerWindow(WindowId id, Factory factory) { factories()[id] = std::move(factory); }
 
-bool isRegistered(const QString& name) {
-    const auto it = factories().find(name);
+bool isRegistered(WindowId id) {
+    const auto it = factories().find(id);
     return it != factories().end() && it->second;
 }
 
-QWidget* find(const QString& name) {
+QWidget* find(WindowId id) {
     auto& open = instances();
-    const auto it = open.find(name);
+    const auto it = open.find(id);
     if (it == open.end()) return nullptr;
     if (!alive(it->second)) {
         open.erase(it);
@@ -44,25 +44,25 @@ QWidget* find(const QString& name) {
     return it->second;
 }
 
-bool isOpen(const QString& name) { return find(name) != nullptr; }
+bool isOpen(WindowId id) { return find(id) != nullptr; }
 
-QWidget* load(const QString& name) {
-    if (QWidget* w = find(name)) return w;
-    if (!isRegistered(name)) {
+QWidget* load(WindowId id) {
+    if (QWidget* w = find(id)) return w;
+    if (!isRegistered(id)) {
         platform::dialogs().message("This window is not available yet.", "", platform::Icon::Information);
         return nullptr;
     }
-    const Factory make = factories()[name];  // a factory may register windows itself
+    const Factory make = factories()[id];  // a factory may register windows itself
     QWidget* w = make();
     if (!w) return nullptr;
     w->setAttribute(Qt::WA_DeleteOnClose);
-    if (w->objectName().isEmpty()) w->setObjectName(name);
-    instances()[name] = w;
+    if (w->objectName().isEmpty()) w->setObjectName(windowName(id));
+    instances()[id] = w;
     return w;
 }
 
-QWidget* show(const QString& name) {
-    QWidget* w = load(name);
+QWidget* show(WindowId id) {
+    QWidget* w = load(id);
     if (!w) return nullptr;
     const bool wasVisible = w->isVisible();
     w->show();
@@ -75,9 +75,9 @@ QWidget* show(const QString& name) {
     return w;
 }
 
-void close(const QString& name) {
-    if (QWidget* w = find(name)) {
-        if (w->close()) instances().erase(name);
+void close(WindowId id) {
+    if (QWidget* w = find(id)) {
+        if (w->close()) instances().erase(id);
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// The program's windows by their class name ("frm_ToH", "frm_About", ...). Each name has
-// at most one open instance. A window is loaded (created) when it is first asked for and
+// The program's windows by their id (base/window_ids.h). Each window has at most one open
+// instance. A window is loaded (created) when it is first asked for and
 // forgotten as soon as it closes; every window is deleted when it closes, but the backdrop,
 // which hides to be shown again (frm_background.h).
-#include <QString>
 #include <functional>
+
+#include "base/window_ids.h"
 
 class QWidget;
 
@@ -12,20 +13,20 @@ namespace windows {
 
 using Factory = std::function<QWidget*()>;
 
-// Makes `name` available; a later registration of the same name replaces the earlier one,
-// and an empty factory withdraws the name.
-void registerWindow(const QString& name, Factory factory);
-bool isRegistered(const QString& name);
+// Makes `id` available; a later registration of the same id replaces the earlier one,
+// and an empty factory withdraws the window.
+void registerWindow(WindowId id, Factory factory);
+bool isRegistered(WindowId id);
 
-// The open instance of `name`, created (loaded) if none is open, not yet shown.
-// A name nobody has registered yet shows "This window is not available yet." and gives nullptr.
-QWidget* load(const QString& name);
+// The open instance of `id`, created (loaded) if none is open, not yet shown.
+// A window nobody has registered yet shows "This window is not available yet." and gives nullptr.
+QWidget* load(WindowId id);
 // load, then show and bring to the front; nullptr as load.
-QWidget* show(const QString& name);
+QWidget* show(WindowId id);
 // Closes the open instance, if any.
-void close(const QString& name);
-bool isOpen(const QString& name);
+void close(WindowId id);
+bool isOpen(WindowId id);
 // The open instance or nullptr; never creates one.
-QWidget* find(const QString& name);
+QWidget* find(WindowId id);
 
 }  // namespace windows

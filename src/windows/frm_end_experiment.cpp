@@ -28,7 +28,7 @@ QString shown(const std::string& text) { return QString::fromStdString(text).rep
 }  // namespace
 
 frm_EndExperiment::frm_EndExperiment(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName("frm_EndExperiment");
+    setObjectName(windowName(WindowId::frm_EndExperiment));
     setWindowTitle("The end");
     setFont(namedFont("Verdana", 9.75));
     // It may grow, but not shrink below its controls (Restart, Exit, Finished).
@@ -145,13 +145,13 @@ void frm_EndExperiment::cmdShowData_Click() {
 }
 
 void frm_EndExperiment::cmdRestart_Click() {
-    windows::close("frm_Background");
-    windows::show("frm_SelectTowers");
+    windows::close(WindowId::frm_Background);
+    windows::show(WindowId::frm_SelectTowers);
     close();
 }
 
 void frm_EndExperiment::cmdExit_Click() {
-    windows::close("frm_Background");
+    windows::close(WindowId::frm_Background);
     play("fade.wav");
     experimentFiles().close();
     close();

@@ -16,7 +16,7 @@
 using namespace formkit;
 
 frm_ExperimentalSettings::frm_ExperimentalSettings(QWidget* parent) : QMainWindow(parent) {
-    setObjectName("frm_ExperimentalSettings");
+    setObjectName(windowName(WindowId::frm_ExperimentalSettings));
     setWindowTitle("Experimental settings");
     setFont(namedFont("Verdana", 9.75));
     auto* client = new QWidget(this);
@@ -107,7 +107,7 @@ void frm_ExperimentalSettings::cmd_Initialize_Click() { Initialize(); }
 
 void frm_ExperimentalSettings::cmd_OK_Click() {
     if (!openFiles()) return;
-    windows::show("frm_SubjectData");
+    windows::show(WindowId::frm_SubjectData);
     close();
 }
 
@@ -120,6 +120,6 @@ void frm_ExperimentalSettings::mSkipInstructions_Click() {
     if (!Initialize() || !openFiles()) return;
     Default_Subject_Data();
     Skip_To_Trials();
-    windows::show("frm_ToH");
+    windows::show(WindowId::frm_ToH);
     close();
 }

@@ -19,7 +19,7 @@ const char* const frm_Instructions::InstructionFiles[5] = {"", "ToH_pragmatic_on
                                                            "ToH_minimize_last_3_trials.txt"};
 
 frm_Instructions::frm_Instructions(QWidget* parent) : QMainWindow(parent) {
-    setObjectName("frm_Instructions");
+    setObjectName(windowName(WindowId::frm_Instructions));
     setWindowTitle("Instructions");
     setFont(namedFont("Verdana", 9.75));
     auto* client = new QWidget(this);
@@ -123,6 +123,6 @@ void frm_Instructions::Open_Game() {
     if (g.Practice_Over == 0) g.nr_discs = "2";
     else if (g.Practice_Over == -1) g.nr_discs = "5";
     else return;
-    windows::show("frm_ToH");
+    windows::show(WindowId::frm_ToH);
     close();
 }

@@ -112,8 +112,8 @@ const Control Layout[] = {
 
 }  // namespace
 
-frm_LondonWindow::frm_LondonWindow(std::unique_ptr<LondonGame> game, const char* name, QWidget* parent)
-    : frm_GameWindow(std::move(game), name, parent) {}
+frm_LondonWindow::frm_LondonWindow(std::unique_ptr<LondonGame> game, WindowId id, QWidget* parent)
+    : frm_GameWindow(std::move(game), id, parent) {}
 
 void frm_LondonWindow::buildLayout() {
     buildPuzzleArea();
@@ -152,7 +152,7 @@ void frm_LondonWindow::mMouseAndSyntax_Click() {
 }
 
 void frm_LondonWindow::showBackground(QWidget* focus) {
-    windows::show("frm_Background");
+    windows::show(WindowId::frm_Background);
     game().play("whizz.wav");
     if (focus && focus->isVisible()) {
         focus->raise();

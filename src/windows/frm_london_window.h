@@ -15,7 +15,7 @@ public:
     void showBackground(QWidget* focus);
 
 protected:
-    frm_LondonWindow(std::unique_ptr<LondonGame> game, const char* name, QWidget* parent);
+    frm_LondonWindow(std::unique_ptr<LondonGame> game, WindowId id, QWidget* parent);
     void buildLayout();
     void windowCommand(WindowCommand command) override;
     void labelShown(const std::string& name, QLabel* label) override;

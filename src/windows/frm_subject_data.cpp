@@ -46,7 +46,7 @@ QLabel* label(QWidget* parent, const char* name, const char* text, int l, int t)
 frm_SubjectData::frm_SubjectData(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint) {
-    setObjectName("frm_SubjectData");
+    setObjectName(windowName(WindowId::frm_SubjectData));
     setWindowTitle("Subject data");
     setFont(namedFont("Verdana", 9.75, true));
     auto* client = new QWidget(this);
@@ -161,6 +161,6 @@ void frm_SubjectData::mQuickDefaults_Click() {
 }
 
 void frm_SubjectData::Go_To_Instructions() {
-    windows::show("frm_Instructions");
+    windows::show(WindowId::frm_Instructions);
     close();
 }

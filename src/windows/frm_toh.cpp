@@ -11,7 +11,7 @@
 
 using kit::px;
 
-frm_ToH::frm_ToH(QWidget* parent) : frm_GameWindow(std::make_unique<HanoiGame>(), "frm_ToH", parent) {
+frm_ToH::frm_ToH(QWidget* parent) : frm_GameWindow(std::make_unique<HanoiGame>(), WindowId::frm_ToH, parent) {
     setWindowTitle(" Towers of Hanoi");
     game().recorder = &experimentRecorder();
     buildLayout();
@@ -62,13 +62,13 @@ void frm_ToH::mMouseAndSyntax_Click() {
 }
 
 void frm_ToH::mToggleBackground_Click() {
-    if (windows::isOpen("frm_Background")) {
+    if (windows::isOpen(WindowId::frm_Background)) {
         if (isVisible()) {
-            windows::close("frm_Background");
+            windows::close(WindowId::frm_Background);
             activateWindow();
         }
     } else {
-        windows::show("frm_Background");
+        windows::show(WindowId::frm_Background);
         if (isVisible()) {
             raise();
             activateWindow();
@@ -80,16 +80,13 @@ void frm_ToH::mToggleBackground_Click() {
 void frm_ToH::cmdNext_Click() {
     trials::Next next = trials::Next::NextTrial;
     run([&] { next = game().cmdNext_Click(); });
-    const char* handOver = next == trials::Next::Instructions ? "frm_Instructions"
-                           : next == trials::Next::EndForm    ? "frm_EndExperiment"
-                                                              : nullptr;
-    if (!handOver) return;
-    windows::show(handOver);
+    if (next == trials::Next::NextTrial) return;
+    windows::show(next == trials::Next::Instructions ? WindowId::frm_Instructions : WindowId::frm_EndExperiment);
     close();
 }
 
 void frm_ToH::Open_Twin() {
     run([&] { game().Write_Twin_HandOver(); });
-    windows::close("frm_ToH_twin");
-    windows::show("frm_ToH_twin");
+    windows::close(WindowId::frm_ToH_twin);
+    windows::show(WindowId::frm_ToH_twin);
 }

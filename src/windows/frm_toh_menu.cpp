@@ -90,18 +90,18 @@ void frm_ToH::buildMenus() {
     on("mMouseAndSyntax", [this] { mMouseAndSyntax_Click(); });
     on("mViewAll", [this] { viewAll(); });
     on("mToggleBackground", [this] { mToggleBackground_Click(); });
-    on("mMainMenu", [] { windows::show("frm_SelectTowers"); });
+    on("mMainMenu", [] { windows::show(WindowId::frm_SelectTowers); });
     on("mTwinTowers", [this] { Open_Twin(); });
     on("mExit", [this] {
-        windows::show("frm_SelectTowers");
+        windows::show(WindowId::frm_SelectTowers);
         close();
     });
     on("mInstructions", [&g] {
         g.play("startmodern.wav");
-        windows::show("frm_Instructions_ToH");
+        windows::show(WindowId::frm_Instructions_ToH);
     });
     on("mAbout", [&g] {
         g.play("info1.wav");
-        windows::show("frm_About");
+        windows::show(WindowId::frm_About);
     });
 }

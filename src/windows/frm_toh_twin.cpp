@@ -9,7 +9,7 @@
 using kit::px;
 
 frm_ToH_twin::frm_ToH_twin(QWidget* parent)
-    : frm_GameWindow(std::make_unique<HanoiTwinGame>(), "frm_ToH_twin", parent) {
+    : frm_GameWindow(std::make_unique<HanoiTwinGame>(), WindowId::frm_ToH_twin, parent) {
     setWindowTitle("Twin Towers of Hanoi");
     buildLayout();
     buildMenus();
@@ -17,7 +17,7 @@ frm_ToH_twin::frm_ToH_twin(QWidget* parent)
     game().Form_Load();
     opened();
     sync();
-    placeBesideOnShow(windows::find("frm_ToH"));
+    placeBesideOnShow(windows::find(WindowId::frm_ToH));
 }
 
 void frm_ToH_twin::windowCommand(WindowCommand command) {
@@ -53,13 +53,13 @@ void frm_ToH_twin::mViewAll_Click() {
 }
 
 void frm_ToH_twin::mBackground_Click() {
-    windows::show("frm_Background");
+    windows::show(WindowId::frm_Background);
     game().play("whizz.wav");
-    if (QWidget* main = windows::find("frm_ToH"); main && main->isVisible()) {
+    if (QWidget* main = windows::find(WindowId::frm_ToH); main && main->isVisible()) {
         main->raise();
         main->activateWindow();
     }
 }
 
-void frm_ToH_twin::Synchronize() { twinlink::Synchronize(*this, "frm_ToH"); }
+void frm_ToH_twin::Synchronize() { twinlink::Synchronize(*this, WindowId::frm_ToH); }
 

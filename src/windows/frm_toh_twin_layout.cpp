@@ -168,10 +168,10 @@ void frm_ToH_twin::buildMenus() {
     on("mBackground_copy", [this] { mBackground_Click(); });
     on("mInstructions_copy", [&g] {
         g.play("startmodern.wav");
-        windows::show("frm_Instructions_ToH");
+        windows::show(WindowId::frm_Instructions_ToH);
     });
     on("mAbout_copy", [&g] {
         g.play("info1.wav");
-        windows::show("frm_About");
+        windows::show(WindowId::frm_About);
     });
 }

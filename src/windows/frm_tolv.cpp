@@ -70,7 +70,7 @@ const MenuItem Menu[] = {
 
 }  // namespace
 
-frm_ToLV::frm_ToLV(QWidget* parent) : frm_LondonWindow(std::make_unique<LondonGame>(), "frm_ToLV", parent) {
+frm_ToLV::frm_ToLV(QWidget* parent) : frm_LondonWindow(std::make_unique<LondonGame>(), WindowId::frm_ToLV, parent) {
     setWindowTitle(" Towers of London/Veldmoor");
     buildLayout();
     buildMenus();
@@ -93,9 +93,9 @@ void frm_ToLV::buildMenus() {
     on("mTwinTowers", [this] { Open_Twin(); });
     on("mTowerHeights", [&g] { g.mTowerHeights_Click(); });
     for (int d = 2; d <= 10; ++d) on(QString("m%1").arg(d), [&g, d] { g.Level(static_cast<int16_t>(d)); });
-    on("mMainMenu", [] { windows::show("frm_SelectTowers"); });
+    on("mMainMenu", [] { windows::show(WindowId::frm_SelectTowers); });
     on("mExit", [this] {
-        windows::show("frm_SelectTowers");
+        windows::show(WindowId::frm_SelectTowers);
         close();
     });
     on("mInteractionsEnabled", [&g] { g.setInteractions(true); });
@@ -107,17 +107,17 @@ void frm_ToLV::buildMenus() {
     for (const char* item : {"mSlowSolve", "mMediumSolve", "mFastSolve"}) on(item, [&g] { g.watchSolutionRefused(); });
     on("mInstructions", [&g] {
         g.play("startmodern.wav");
-        windows::show("frm_Instructions_ToLV");
+        windows::show(WindowId::frm_Instructions_ToLV);
     });
     on("mAbout", [&g] {
         g.play("info1.wav");
-        windows::show("frm_About");
+        windows::show(WindowId::frm_About);
     });
 }
 
 void frm_ToLV::reopenTwin() {
-    windows::close("frm_ToLV_twin");
-    windows::show("frm_ToLV_twin");
+    windows::close(WindowId::frm_ToLV_twin);
+    windows::show(WindowId::frm_ToLV_twin);
 }
 
 void frm_ToLV::Open_Twin() {

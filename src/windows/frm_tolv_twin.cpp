@@ -54,12 +54,12 @@ const MenuItem Menu[] = {
     {"mAbout_copy", "mHelp_copy", "&About", ""},
 };
 
-frm_ToLV* mainWindow() { return qobject_cast<frm_ToLV*>(windows::find("frm_ToLV")); }
+frm_ToLV* mainWindow() { return qobject_cast<frm_ToLV*>(windows::find(WindowId::frm_ToLV)); }
 
 }  // namespace
 
 frm_ToLV_twin::frm_ToLV_twin(QWidget* parent)
-    : frm_LondonWindow(std::make_unique<LondonTwinGame>(), "frm_ToLV_twin", parent) {
+    : frm_LondonWindow(std::make_unique<LondonTwinGame>(), WindowId::frm_ToLV_twin, parent) {
     buildLayout();
     buildMenus();
     resize(px(15135), px(10710));
@@ -88,11 +88,11 @@ void frm_ToLV_twin::buildMenus() {
         on(item, [&g] { g.watchSolutionRefused(); });
     on("mInstructions_copy", [&g] {
         g.play("startmodern.wav");
-        windows::show("frm_Instructions_ToLV");
+        windows::show(WindowId::frm_Instructions_ToLV);
     });
     on("mAbout_copy", [&g] {
         g.play("info1.wav");
-        windows::show("frm_About");
+        windows::show(WindowId::frm_About);
     });
 }
 
@@ -117,4 +117,4 @@ void frm_ToLV_twin::showEvent(QShowEvent* e) {
     main->activateWindow();
 }
 
-void frm_ToLV_twin::Synchronize() { twinlink::Synchronize(*this, "frm_ToLV"); }
+void frm_ToLV_twin::Synchronize() { twinlink::Synchronize(*this, WindowId::frm_ToLV); }

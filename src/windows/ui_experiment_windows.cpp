@@ -7,8 +7,8 @@
 #include "kit/windows.h"
 
 void registerExperimentWindows() {
-    windows::registerWindow("frm_ExperimentalSettings", [] { return new frm_ExperimentalSettings; });
-    windows::registerWindow("frm_SubjectData", [] { return new frm_SubjectData; });
-    windows::registerWindow("frm_Instructions", [] { return new frm_Instructions; });
-    windows::registerWindow("frm_EndExperiment", [] { return new frm_EndExperiment; });
+    windows::registerWindow(WindowId::frm_ExperimentalSettings, [] { return new frm_ExperimentalSettings; });
+    windows::registerWindow(WindowId::frm_SubjectData, [] { return new frm_SubjectData; });
+    windows::registerWindow(WindowId::frm_Instructions, [] { return new frm_Instructions; });
+    windows::registerWindow(WindowId::frm_EndExperiment, [] { return new frm_EndExperiment; });
 }

@@ -5,6 +5,6 @@
 #include "kit/windows.h"
 
 void registerGameWindows() {
-    windows::registerWindow("frm_ToH", [] { return new frm_ToH; });
-    windows::registerWindow("frm_ToH_twin", [] { return new frm_ToH_twin; });
+    windows::registerWindow(WindowId::frm_ToH, [] { return new frm_ToH; });
+    windows::registerWindow(WindowId::frm_ToH_twin, [] { return new frm_ToH_twin; });
 }

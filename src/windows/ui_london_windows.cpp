@@ -5,6 +5,6 @@
 #include "kit/windows.h"
 
 void registerLondonWindows() {
-    windows::registerWindow("frm_ToLV", [] { return new frm_ToLV; });
-    windows::registerWindow("frm_ToLV_twin", [] { return new frm_ToLV_twin; });
+    windows::registerWindow(WindowId::frm_ToLV, [] { return new frm_ToLV; });
+    windows::registerWindow(WindowId::frm_ToLV_twin, [] { return new frm_ToLV_twin; });
 }

@@ -27,8 +27,8 @@ inline void performAll(QWidget* window, const QString& steps) {
 }
 
 // Stand-ins for windows that are not part of the shell.
-inline void registerStandIn(const QString& name) {
-    windows::registerWindow(name, [] { return new QWidget; });
+inline void registerStandIn(WindowId id) {
+    windows::registerWindow(id, [] { return new QWidget; });
 }
 
 inline void closeAllWindows() {
@@ -45,9 +45,9 @@ inline bool anyWindowVisible() {
 
 // Opens a shell window the way the program does and makes it the active window, so its
 // shortcuts work.
-inline QWidget* showActive(const QString& name) {
-    QWidget* w = windows::show(name);
-    if (w && !QTest::qWaitForWindowActive(w)) qWarning("%s did not become active", qPrintable(name));
+inline QWidget* showActive(WindowId id) {
+    QWidget* w = windows::show(id);
+    if (w && !QTest::qWaitForWindowActive(w)) qWarning("%s did not become active", windowName(id));
     return w;
 }
 

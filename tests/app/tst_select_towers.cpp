@@ -14,6 +14,7 @@
 #include "app/shell_windows.h"
 #include "kit/windows.h"
 #include "shell_test_support.h"
+#include "support/window_ids.h"
 
 using shelltest::perform;
 using shelltest::performAll;
@@ -33,6 +34,9 @@ QString setting(const QString& field) {
 
 QString text(QWidget* window, const char* label) { return window->findChild<QLabel*>(label)->text(); }
 
+const WindowId GameWindowsAndSettings[] = {WindowId::frm_ToH, WindowId::frm_ToH_twin, WindowId::frm_ToLV,
+                                           WindowId::frm_ToLV_twin, WindowId::frm_ExperimentalSettings};
+
 const char* const Subscribed =
     "You just subscribed to a fundamentalist magazine.  Please make a more reasonable choice.";
 
@@ -41,14 +45,13 @@ const char* const Subscribed =
 class TestSelectTowers : public QObject {
     Q_OBJECT
 
-    QWidget* openMenu() { return shelltest::showActive("frm_SelectTowers"); }
+    QWidget* openMenu() { return shelltest::showActive(WindowId::frm_SelectTowers); }
 
 private slots:
     void initTestCase() { registerShellWindows(); }
     void init() {
         resetSettings();
-        for (const char* name : {"frm_ToH", "frm_ToH_twin", "frm_ToLV", "frm_ToLV_twin", "frm_ExperimentalSettings"})
-            windows::registerWindow(name, {});
+        for (WindowId id : GameWindowsAndSettings) windows::registerWindow(id, {});
     }
     void cleanup() {
         shelltest::closeAllWindows();
@@ -195,9 +198,9 @@ private slots:
         QCOMPARE(f.dialogs.messages[0].text, std::string("Click on 'OK' to install Hebrew fonts on your system..."));
         QCOMPARE(f.dialogs.messages[0].title, std::string("User hubris detection:"));
         QVERIFY(f.dialogs.messages[0].icon == platform::Icon::Information);
-        QVERIFY(windows::isOpen("frm_Hebrew"));
+        QVERIFY(windows::isOpen(WindowId::frm_Hebrew));
         QCOMPARE(f.sound.last(), std::string("error9.wav"));
-        QVERIFY(windows::isOpen("frm_SelectTowers"));
+        QVERIFY(windows::isOpen(WindowId::frm_SelectTowers));
         QCOMPARE(text(menu, "lblDescription"), QString(Subscribed));
         QCOMPARE(settings().TowerType, std::string("Babel"));
         QCOMPARE(settings().Current_Trial, int16_t(1));
@@ -206,22 +209,22 @@ private slots:
 
     void gameWindowsReplaceTheMenu_data() {
         QTest::addColumn<QString>("steps");
-        QTest::addColumn<QString>("window");
+        QTest::addColumn<WindowId>("window");
         QTest::addColumn<QString>("towerType");
-        QTest::newRow("Hanoi button") << "optHanoi cmdStart" << "frm_ToH" << "Hanoi";
-        QTest::newRow("Hanoi item") << "optBabel Ctrl+H" << "frm_ToH" << "Hanoi";
-        QTest::newRow("London item") << "mToL" << "frm_ToLV" << "London";
-        QTest::newRow("Veldmoor button") << "optVeldmoor cmdStart" << "frm_ToLV" << "Veldmoor";
+        QTest::newRow("Hanoi button") << "optHanoi cmdStart" << WindowId::frm_ToH << "Hanoi";
+        QTest::newRow("Hanoi item") << "optBabel Ctrl+H" << WindowId::frm_ToH << "Hanoi";
+        QTest::newRow("London item") << "mToL" << WindowId::frm_ToLV << "London";
+        QTest::newRow("Veldmoor button") << "optVeldmoor cmdStart" << WindowId::frm_ToLV << "Veldmoor";
     }
     void gameWindowsReplaceTheMenu() {
         QFETCH(QString, steps);
-        QFETCH(QString, window);
+        QFETCH(WindowId, window);
         QFETCH(QString, towerType);
         platform::Fakes f;
         // A London/Veldmoor window is already open: it is replaced by a fresh one, since a
         // window reads the tower type as it loads.
-        shelltest::registerStandIn("frm_ToLV");
-        QPointer<QWidget> earlier = windows::show("frm_ToLV");
+        shelltest::registerStandIn(WindowId::frm_ToLV);
+        QPointer<QWidget> earlier = windows::show(WindowId::frm_ToLV);
         int made = 0;
         windows::registerWindow(window, [&made] {
             ++made;
@@ -233,7 +236,7 @@ private slots:
         performAll(openMenu(), steps);
         QVERIFY(windows::isOpen(window));
         QCOMPARE(made, 1);
-        QVERIFY(!windows::isOpen("frm_SelectTowers"));
+        QVERIFY(!windows::isOpen(WindowId::frm_SelectTowers));
         QCOMPARE(QString::fromStdString(settings().TowerType), towerType);
         QCOMPARE(settings().Nr_of_Trials, int16_t(1));
         QCOMPARE(settings().Current_Trial, int16_t(1));
@@ -245,7 +248,7 @@ private slots:
         platform::Fakes f;
         performAll(openMenu(), "mToH");
         QCOMPARE(f.dialogs.lastMessage(), std::string("This window is not available yet."));
-        QVERIFY(windows::isOpen("frm_SelectTowers"));
+        QVERIFY(windows::isOpen(WindowId::frm_SelectTowers));
     }
 
     void experimentStartResetsTheOptions_data() {
@@ -258,10 +261,10 @@ private slots:
     void experimentStartResetsTheOptions() {
         QFETCH(QString, steps);
         platform::Fakes f;
-        shelltest::registerStandIn("frm_ExperimentalSettings");
+        shelltest::registerStandIn(WindowId::frm_ExperimentalSettings);
         // Game windows left open behind the menu by "Load menu": the experiment's trial window
         // must be a fresh one, not a test game shown again.
-        for (const char* game : {"frm_ToH", "frm_ToLV_twin"}) {
+        for (WindowId game : {WindowId::frm_ToH, WindowId::frm_ToLV_twin}) {
             shelltest::registerStandIn(game);
             windows::show(game);
         }
@@ -281,10 +284,10 @@ private slots:
         QCOMPARE(s.Different_Interfaces, int16_t(0));
         QCOMPARE(s.Practice_Over, int16_t(0));
         QCOMPARE(s.Current_Trial, int16_t(0));
-        QVERIFY(windows::isOpen("frm_Background"));
-        QVERIFY(windows::isOpen("frm_ExperimentalSettings"));
-        QVERIFY(!windows::isOpen("frm_SelectTowers"));
-        QVERIFY(!windows::isOpen("frm_ToH") && !windows::isOpen("frm_ToLV_twin"));
+        QVERIFY(windows::isOpen(WindowId::frm_Background));
+        QVERIFY(windows::isOpen(WindowId::frm_ExperimentalSettings));
+        QVERIFY(!windows::isOpen(WindowId::frm_SelectTowers));
+        QVERIFY(!windows::isOpen(WindowId::frm_ToH) && !windows::isOpen(WindowId::frm_ToLV_twin));
         QCOMPARE(f.sound.played, Strings{"goin.wav"});
     }
 
@@ -337,21 +340,20 @@ private slots:
 
     void exitClosesTheListedWindows() {
         platform::Fakes f;
-        const QStringList listed{"frm_ToH",  "frm_ToH_twin",  "frm_Instructions_ToH",
-                                 "frm_ToLV", "frm_ToLV_twin", "frm_Instructions_ToLV",
-                                 "frm_Background", "frm_About", "frm_Hebrew"};
-        for (const char* name : {"frm_ToH", "frm_ToH_twin", "frm_ToLV", "frm_ToLV_twin", "frm_ExperimentalSettings"})
-            shelltest::registerStandIn(name);
-        for (const QString& name : listed) QVERIFY(windows::show(name));
-        windows::show("frm_ExperimentalSettings");
+        const WindowId listed[] = {WindowId::frm_ToH,  WindowId::frm_ToH_twin,  WindowId::frm_Instructions_ToH,
+                                   WindowId::frm_ToLV, WindowId::frm_ToLV_twin, WindowId::frm_Instructions_ToLV,
+                                   WindowId::frm_Background, WindowId::frm_About, WindowId::frm_Hebrew};
+        for (WindowId id : GameWindowsAndSettings) shelltest::registerStandIn(id);
+        for (WindowId id : listed) QVERIFY(windows::show(id));
+        windows::show(WindowId::frm_ExperimentalSettings);
         QWidget* menu = openMenu();
         f.sound.played.clear();
 
         perform(menu, "cmdExit");
-        for (const QString& name : listed) QVERIFY2(!windows::isOpen(name), qPrintable(name));
-        QVERIFY2(windows::isOpen("frm_ExperimentalSettings"), "only the listed windows close");
-        QVERIFY(windows::isOpen("frm_Exit"));
-        QVERIFY(!windows::isOpen("frm_SelectTowers"));
+        for (WindowId id : listed) QVERIFY2(!windows::isOpen(id), windowName(id));
+        QVERIFY2(windows::isOpen(WindowId::frm_ExperimentalSettings), "only the listed windows close");
+        QVERIFY(windows::isOpen(WindowId::frm_Exit));
+        QVERIFY(!windows::isOpen(WindowId::frm_SelectTowers));
         QCOMPARE(f.sound.played, Strings{"fade.wav"});
     }
 
@@ -387,8 +389,8 @@ private slots:
         QWidget* menu = openMenu();
         f.sound.played.clear();
         perform(menu, "mAbout");
-        QVERIFY(windows::find("frm_About")->isVisible());
-        QVERIFY(windows::isOpen("frm_SelectTowers"));
+        QVERIFY(windows::find(WindowId::frm_About)->isVisible());
+        QVERIFY(windows::isOpen(WindowId::frm_SelectTowers));
         QCOMPARE(f.sound.played, Strings{"info1.wav"});
     }
 
@@ -403,13 +405,13 @@ private slots:
                                    {&s.States_File, "States_5.txt"}, {&s.Moves_File, "Moves_5.txt"}})
             *field = (dir.path() + "/" + name).toStdString();
         QCOMPARE(experimentFiles().open(), std::string());
-        shelltest::registerStandIn("frm_ToH");
-        QPointer<QWidget> trial = windows::show("frm_ToH");
+        shelltest::registerStandIn(WindowId::frm_ToH);
+        QPointer<QWidget> trial = windows::show(WindowId::frm_ToH);
         s.Practice_Over = -1;
         s.Current_Trial = 3;
         s.Nr_of_Trials = 6;
         performAll(openMenu(), "optHanoi cmdStart");
-        QVERIFY(trial && windows::find("frm_ToH") == trial);
+        QVERIFY(trial && windows::find(WindowId::frm_ToH) == trial);
         QCOMPARE(s.Practice_Over, int16_t(-1));
         QCOMPARE(s.Current_Trial, int16_t(3));
         QCOMPARE(s.Nr_of_Trials, int16_t(6));
@@ -424,13 +426,13 @@ private slots:
     // Enter presses the focused button, as Space does: Start, and Exit.
     void enterPressesTheFocusedButton_data() {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("opens");
-        QTest::newRow("Start") << "cmdStart" << "frm_ToH";
-        QTest::newRow("Exit") << "cmdExit" << "frm_Exit";
+        QTest::addColumn<WindowId>("opens");
+        QTest::newRow("Start") << "cmdStart" << WindowId::frm_ToH;
+        QTest::newRow("Exit") << "cmdExit" << WindowId::frm_Exit;
     }
     void enterPressesTheFocusedButton() {
         QFETCH(QString, button);
-        QFETCH(QString, opens);
+        QFETCH(WindowId, opens);
         platform::Fakes f;
         shelltest::registerStandIn(opens);
         QWidget* menu = openMenu();
@@ -439,7 +441,7 @@ private slots:
         b->setFocus();
         QTest::keyClick(b, Qt::Key_Return);
         QVERIFY(windows::isOpen(opens));
-        QVERIFY(!windows::isOpen("frm_SelectTowers"));
+        QVERIFY(!windows::isOpen(WindowId::frm_SelectTowers));
     }
 };
 

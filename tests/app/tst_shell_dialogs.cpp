@@ -17,6 +17,7 @@
 #include "app/shell_windows.h"
 #include "kit/windows.h"
 #include "shell_test_support.h"
+#include "support/window_ids.h"
 
 using Strings = std::vector<std::string>;
 
@@ -71,13 +72,13 @@ private slots:
         QFETCH(QString, control);
         QFETCH(bool, closes);
         platform::Fakes f;
-        QWidget* w = windows::show(window);
+        QWidget* w = windows::show(windowId(window));
         QVERIFY(w);
         if (key)
             typeKey(keyTarget(w), Qt::Key(key));
         else
             QTest::mouseClick(w->findChild<QWidget*>(control), Qt::LeftButton);
-        QCOMPARE(!windows::isOpen(window), closes);
+        QCOMPARE(!windows::isOpen(windowId(window)), closes);
         QCOMPARE(!w->isVisible(), closes);
     }
 
@@ -98,7 +99,7 @@ private slots:
         settings().Sounds_On = -1;
         settings().Menu_Loads = 1;
         settings().Running_mode = "Experiment";
-        QWidget* exitDialog = windows::show("frm_Exit");
+        QWidget* exitDialog = windows::show(WindowId::frm_Exit);
         QCOMPARE(f.sound.played, Strings{"fade.wav"});
         QCOMPARE(exitDialog->findChild<QLabel*>("lblVersion")->text(), QString("Version 1.6.0"));
 
@@ -106,8 +107,8 @@ private slots:
             QTest::keyClick(keyTarget(exitDialog), Qt::Key(key));
         else
             QTest::mouseClick(exitDialog->findChild<QWidget*>(button), Qt::LeftButton);
-        QVERIFY(!windows::isOpen("frm_Exit"));
-        QCOMPARE(windows::isOpen("frm_SelectTowers"), backToMenu);
+        QVERIFY(!windows::isOpen(WindowId::frm_Exit));
+        QCOMPARE(windows::isOpen(WindowId::frm_SelectTowers), backToMenu);
         if (backToMenu) {
             QCOMPARE(settings().Running_mode, std::string("Test"));
         } else {
@@ -134,7 +135,7 @@ private slots:
         QTemporaryDir emptyProgramFolder;
         platform::Fakes f;
         f.folder.folder = emptyProgramFolder.path().toStdString();
-        QWidget* w = windows::show(window);
+        QWidget* w = windows::show(windowId(window));
         QVERIFY(w && w->isVisible());
         auto* label = w->findChild<QLabel*>(picture);
         QCOMPARE(label->size(), size);
@@ -155,14 +156,14 @@ private slots:
         QFETCH(QString, opening);
         QFETCH(QString, goalCaption);
         platform::Fakes f;
-        QWidget* w = windows::show(window);
+        QWidget* w = windows::show(windowId(window));
         auto* rules = w->findChild<QTextEdit*>("txtInstructions");
         QVERIFY(rules->isReadOnly());
         QVERIFY(rules->toPlainText().startsWith(opening));
         QCOMPARE(w->findChild<QLabel*>("lblGoalState")->text(), goalCaption);
         QCOMPARE(w->windowTitle(), QString("Instructions"));
         // Opening it again only shows the one already open.
-        QCOMPARE(windows::show(window), w);
+        QCOMPARE(windows::show(windowId(window)), w);
     }
 
     // The real input box shows its whole default answer (the problem file's full path, say)

@@ -21,6 +21,7 @@
 #include "app/shell_test_support.h"
 #include "kit/windows.h"
 #include "support/data_files.h"
+#include "support/window_ids.h"
 
 using datafiles::contents;
 
@@ -31,7 +32,7 @@ namespace {
 
 template <class T = QWidget>
 T* control(const QString& window, const QString& name) {
-    QWidget* w = windows::find(window);
+    QWidget* w = windows::find(windowId(window));
     return w ? w->findChild<T*>(name) : nullptr;
 }
 
@@ -50,7 +51,7 @@ void closeByTheWindowSystem(QWidget* w) {
 }
 
 void trigger(const QString& window, const QString& name) {
-    auto* a = windows::find(window)->findChild<QAction*>(name);
+    auto* a = windows::find(windowId(window))->findChild<QAction*>(name);
     QVERIFY2(a, qPrintable(name));
     a->trigger();
 }
@@ -75,7 +76,7 @@ class TestExperimentForms : public QObject {
 
     // Settings as the experimenter leaves them after Initialize and Ok.
     void throughSettings(const char* id, const char* trials, int group) {
-        windows::show("frm_ExperimentalSettings");
+        windows::show(WindowId::frm_ExperimentalSettings);
         control<QLineEdit>("frm_ExperimentalSettings", "txt_ID")->setText(id);
         control<QLineEdit>("frm_ExperimentalSettings", "txt_Nr_of_Trials")->setText(trials);
         control<QListWidget>("frm_ExperimentalSettings", "listGroup")->setCurrentRow(group);
@@ -96,7 +97,8 @@ private slots:
         g.Running_mode = "Experiment";
         g.Sounds_On = -1;
         registerExperimentWindows();
-        for (const char* standIn : {"frm_ToH", "frm_SelectTowers", "frm_Background"}) shelltest::registerStandIn(standIn);
+        for (WindowId standIn : {WindowId::frm_ToH, WindowId::frm_SelectTowers, WindowId::frm_Background})
+            shelltest::registerStandIn(standIn);
     }
     void cleanup() {
         shelltest::closeAllWindows();
@@ -107,9 +109,9 @@ private slots:
     }
 
     void settingsOpenWithTheirDefaults() {
-        windows::show("frm_ExperimentalSettings");
+        windows::show(WindowId::frm_ExperimentalSettings);
         const QString w = "frm_ExperimentalSettings";
-        QCOMPARE(windows::find(w)->windowTitle(), QString("Experimental settings"));
+        QCOMPARE(windows::find(windowId(w))->windowTitle(), QString("Experimental settings"));
         QVERIFY(!control<QPushButton>(w, "cmd_OK")->isEnabled());
         QCOMPARE(text(w, "txt_ID"), QString("99"));
         QCOMPARE(text(w, "txt_Nr_of_Trials"), QString("6"));
@@ -144,7 +146,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, focus);
         const QString w = "frm_ExperimentalSettings";
-        QWidget* window = shelltest::showActive(w);
+        QWidget* window = shelltest::showActive(windowId(w));
         control<QLineEdit>(w, "txt_ID")->setText(id);
         control<QLineEdit>(w, "txt_Nr_of_Trials")->setText(trials);
         // Quick defaults stops where Initialize stops: no files, the window stays.
@@ -154,28 +156,28 @@ private slots:
         if (!focus.isEmpty()) QCOMPARE(QApplication::focusWidget(), control(w, focus));
         trigger(w, "mSkipInstructions");
         QCOMPARE(int(fakes->dialogs.messages.size()), 2);
-        QVERIFY(windows::isOpen(w));
-        QVERIFY(!windows::isOpen("frm_SubjectData") && !windows::isOpen("frm_ToH"));
+        QVERIFY(windows::isOpen(windowId(w)));
+        QVERIFY(!windows::isOpen(WindowId::frm_SubjectData) && !windows::isOpen(WindowId::frm_ToH));
         QVERIFY(!QDir(dir->path() + "/Output").exists());
         Q_UNUSED(window);
     }
 
     void aHeldShortcutKeyDoesNotRepeatACommand() {
-        QWidget* w = shelltest::showActive("frm_ExperimentalSettings");
+        QWidget* w = shelltest::showActive(WindowId::frm_ExperimentalSettings);
         QVERIFY(w && w->windowHandle());
         // The repeats of a Ctrl+Q held since the start menu's Quick defaults.
         for (int k = 0; k < 3; ++k)
             qt_handleKeyEvent(w->windowHandle(), QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, QString(), true);
-        QVERIFY(windows::isOpen("frm_ExperimentalSettings"));
+        QVERIFY(windows::isOpen(WindowId::frm_ExperimentalSettings));
         QVERIFY(!QDir(dir->path() + "/Output").exists());
         QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);  // a press of its own counts
-        QVERIFY(windows::isOpen("frm_SubjectData"));
+        QVERIFY(windows::isOpen(WindowId::frm_SubjectData));
     }
 
     void okOpensTheDataFilesAndTheQuestionnaire() {
         throughSettings("21", "2", 3);
-        QVERIFY(!windows::isOpen("frm_ExperimentalSettings"));
-        QVERIFY(windows::isOpen("frm_SubjectData"));
+        QVERIFY(!windows::isOpen(WindowId::frm_ExperimentalSettings));
+        QVERIFY(windows::isOpen(WindowId::frm_SubjectData));
         QVERIFY(experimentFiles().isOpen());
         for (const char* f : {"Macro.txt", "micro_21.txt", "States_21.txt", "Moves_21.txt"})
             QVERIFY2(QFile::exists(QString::fromStdString(out(f))), f);
@@ -187,18 +189,18 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         throughSettings("21", "2", 3);
-        QVERIFY(windows::isOpen("frm_ExperimentalSettings"));
-        QVERIFY(!windows::isOpen("frm_SubjectData"));
+        QVERIFY(windows::isOpen(WindowId::frm_ExperimentalSettings));
+        QVERIFY(!windows::isOpen(WindowId::frm_SubjectData));
         QVERIFY2(lastMessage().contains("cannot start") && lastMessage().contains(dir->path() + "/Output"),
                  qPrintable(lastMessage()));
     }
 
     void skipInstructionsGoesStraightToTheTrials() {
-        windows::show("frm_ExperimentalSettings");
+        windows::show(WindowId::frm_ExperimentalSettings);
         control<QLineEdit>("frm_ExperimentalSettings", "txt_ID")->setText("5");
         trigger("frm_ExperimentalSettings", "mSkipInstructions");
-        QVERIFY(windows::isOpen("frm_ToH"));
-        QVERIFY(!windows::isOpen("frm_ExperimentalSettings"));
+        QVERIFY(windows::isOpen(WindowId::frm_ToH));
+        QVERIFY(!windows::isOpen(WindowId::frm_ExperimentalSettings));
         QCOMPARE(int(settings().Group), 4);
         QCOMPARE(int(settings().Practice_Over), -1);
         experimentFiles().close();
@@ -209,7 +211,7 @@ private slots:
     void questionnaireChecksAndStoresTheAnswers() {
         throughSettings("22", "1", 1);
         const QString w = "frm_SubjectData";
-        QWidget* window = shelltest::showActive(w);
+        QWidget* window = shelltest::showActive(windowId(w));
         QCOMPARE(window->windowTitle(), QString("Subject data"));
         QCOMPARE(fakes->sound.last(), std::string("goin.wav"));
         click(w, "cmdOK");
@@ -241,8 +243,8 @@ private slots:
         QCOMPARE(lastMessage(), QString("For how many years have you been in this occupation?"));
         control<QComboBox>(w, "comboYear")->setEditText("3");
         click(w, "cmdOK");
-        QVERIFY(!windows::isOpen(w));
-        QVERIFY(windows::isOpen("frm_Instructions"));
+        QVERIFY(!windows::isOpen(windowId(w)));
+        QVERIFY(windows::isOpen(WindowId::frm_Instructions));
         QCOMPARE(int(settings().Sex), 0);
         QCOMPARE(int(settings().Age), 25);
         experimentFiles().close();
@@ -252,7 +254,7 @@ private slots:
     void questionnaireQuickDefaults() {
         throughSettings("23", "1", 2);
         trigger("frm_SubjectData", "mQuickDefaults");
-        QVERIFY(windows::isOpen("frm_Instructions"));
+        QVERIFY(windows::isOpen(WindowId::frm_Instructions));
         experimentFiles().close();
         QVERIFY(contents(out("Macro.txt")).ends_with(",\"[demo]> \",1,99,\"Programmer\",\"Philanthropy\",33,"));
     }
@@ -275,7 +277,7 @@ private slots:
         QVERIFY(Initialize({"9", "2", group}).ok);
         settings().Practice_Over = int16_t(practiceOver);
         const QString w = "frm_Instructions";
-        windows::show(w);
+        windows::show(windowId(w));
         QFile expected(dir->path() + "/Input/" + file);
         QVERIFY(expected.open(QIODevice::ReadOnly));
         QCOMPARE(text(w, "txtInstruction").trimmed(), QString::fromLatin1(expected.readAll()).replace("\r\n", "\n").trimmed());
@@ -283,17 +285,17 @@ private slots:
         QCOMPARE(fakes->sound.last(), std::string("goin.wav"));
         QVERIFY(!control<QPushButton>(w, "cmdNext")->isEnabled());
         click(w, "cmdNext");
-        QVERIFY(windows::isOpen(w));
+        QVERIFY(windows::isOpen(windowId(w)));
         click(w, "cmdOK");
         // OK gave ">>" the focus; the subject goes on with Enter.
-        QWidget* focus = windows::find(w)->focusWidget();
+        QWidget* focus = windows::find(windowId(w))->focusWidget();
         QCOMPARE(focus, control(w, "cmdNext"));
         QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);  // a repeat of a held key
         QCoreApplication::sendEvent(focus, &held);
-        QVERIFY(windows::isOpen(w));
+        QVERIFY(windows::isOpen(windowId(w)));
         QTest::keyClick(focus, Qt::Key_Return);
-        QVERIFY(!windows::isOpen(w));
-        QVERIFY(windows::isOpen("frm_ToH"));
+        QVERIFY(!windows::isOpen(windowId(w)));
+        QVERIFY(windows::isOpen(WindowId::frm_ToH));
         QCOMPARE(QString::fromStdString(settings().nr_discs), discs);
     }
 
@@ -301,7 +303,7 @@ private slots:
         QVERIFY(Initialize({"9", "2", 3}).ok);
         QVERIFY(QFile::remove(dir->path() + "/Input/ToH_pragmatic_epistemic.txt"));
         const QString w = "frm_Instructions";
-        windows::show(w);
+        windows::show(windowId(w));
         QVERIFY2(lastMessage().contains("ToH_pragmatic_epistemic.txt"), qPrintable(lastMessage()));
         QCOMPARE(text(w, "txtInstruction"), QString());
         trigger(w, "mInstruction3");
@@ -313,18 +315,18 @@ private slots:
         QVERIFY(!control<QLabel>(w, "lblCurrentInstructionFile")->isHidden());
         QCOMPARE(int(settings().Practice_Over), 0);
         trigger(w, "mQuitForm");
-        QVERIFY(windows::isOpen("frm_ToH"));
+        QVERIFY(windows::isOpen(WindowId::frm_ToH));
         QCOMPARE(settings().nr_discs, std::string("2"));
     }
 
     void endFormWritesEverythingAndTakesTheFreeAnswer() {
         throughSettings("24", "1", 3);
-        windows::close("frm_SubjectData");
+        windows::close(WindowId::frm_SubjectData);
         Default_Subject_Data();
         QVERIFY(QFile::remove(dir->path() + "/Input/debriefing.txt"));
-        windows::show("frm_Background");
+        windows::show(WindowId::frm_Background);
         const QString w = "frm_EndExperiment";
-        windows::show(w);
+        windows::show(windowId(w));
         QVERIFY2(lastMessage().contains("debriefing.txt"), qPrintable(lastMessage()));
         QVERIFY(!experimentFiles().file(ExperimentFiles::Macro).isOpen());
         QVERIFY(contents(out("Macro.txt")).ends_with("\" <[finis]\",\"[finis!]\"\r\n\"<--end--\",24,#2002-01-18 14:03:07#\r\n"));
@@ -340,17 +342,17 @@ private slots:
         click(w, "cmdShowData");
         QVERIFY(text(w, "lblData").contains("24 [3 2 1]  |  1:  moves:    ("));
         click(w, "cmdRestart");
-        QVERIFY(windows::isOpen("frm_SelectTowers"));
-        QVERIFY(!windows::isOpen("frm_Background"));
-        QVERIFY(!windows::isOpen(w));
+        QVERIFY(windows::isOpen(WindowId::frm_SelectTowers));
+        QVERIFY(!windows::isOpen(WindowId::frm_Background));
+        QVERIFY(!windows::isOpen(windowId(w)));
     }
 
     void aFreeAnswerThatCannotBeSavedStaysOnScreen() {
         throughSettings("27", "1", 4);
-        windows::close("frm_SubjectData");
+        windows::close(WindowId::frm_SubjectData);
         QVERIFY(QDir().mkpath(dir->path() + "/Output/FreeAnswer_27.txt"));  // a folder in its place
         const QString w = "frm_EndExperiment";
-        windows::show(w);
+        windows::show(windowId(w));
         control<QTextEdit>(w, "txtFreeAnswer")->setPlainText("Worth keeping.");
         click(w, "cmdFinished");
         QVERIFY2(lastMessage().startsWith("The free answer could not be saved") && lastMessage().contains("FreeAnswer_27.txt"),
@@ -361,9 +363,9 @@ private slots:
 
     void endFormWithoutExploreModeShowsTheDebriefing() {
         throughSettings("25", "1", 1);
-        windows::close("frm_SubjectData");
+        windows::close(WindowId::frm_SubjectData);
         const QString w = "frm_EndExperiment";
-        windows::show(w);
+        windows::show(windowId(w));
         QVERIFY(fakes->dialogs.messages.empty());
         QVERIFY(control<QGroupBox>(w, "frameFreeAnswer")->isHidden());
         QVERIFY(text(w, "txtDebriefing").startsWith("Thank you very much for taking part!"));
@@ -374,9 +376,9 @@ private slots:
 
     void lostRecordsReachTheExperimenterAtTheEnd() {
         throughSettings("26", "1", 1);
-        windows::close("frm_SubjectData");
+        windows::close(WindowId::frm_SubjectData);
         QVERIFY(experimentFiles().file(ExperimentFiles::States).close());  // its records now fail
-        windows::show("frm_EndExperiment");
+        windows::show(WindowId::frm_EndExperiment);
         QVERIFY2(lastMessage().contains("Some records could not be written") && lastMessage().contains("States_26.txt"),
                  qPrintable(lastMessage()));
         QVERIFY(contents(out("Moves_26.txt")).ends_with("\" <[finis]\"\r\n"));
@@ -393,7 +395,7 @@ private slots:
     void resizableFormsKeepEveryControlInView() {
         QFETCH(QString, window);
         QVERIFY(Initialize({"9", "2", 3}).ok);
-        QWidget* w = windows::show(window);
+        QWidget* w = windows::show(windowId(window));
         QVERIFY(w);
         w->resize(60, 40);
         auto* main = qobject_cast<QMainWindow*>(w);
@@ -427,7 +429,7 @@ private slots:
         QFETCH(int, group);
         QFETCH(QString, question);
         throughSettings("31", "1", group);
-        QPointer<QWidget> w = windows::show(window);
+        QPointer<QWidget> w = windows::show(windowId(window));
         QVERIFY(w && w->windowHandle());
         if (!question.isEmpty()) {
             fakes->dialogs.confirmations = {false};
@@ -438,7 +440,7 @@ private slots:
             fakes->dialogs.confirmations = {true};
         }
         closeByTheWindowSystem(w);
-        QVERIFY(!windows::isOpen(window));
+        QVERIFY(!windows::isOpen(windowId(window)));
         QCOMPARE(fakes->dialogs.questions.size(), size_t(question.isEmpty() ? 0 : 2));
     }
 
@@ -459,9 +461,9 @@ private slots:
         QFETCH(QString, shows);
         if (window == "frm_EndExperiment") {
             throughSettings("31", "1", 1);
-            windows::close("frm_SubjectData");
+            windows::close(WindowId::frm_SubjectData);
         }
-        windows::show(window);
+        windows::show(windowId(window));
         auto* b = control<QPushButton>(window, button);
         QVERIFY(b);
         b->setFocus();

@@ -25,6 +25,7 @@
 #include "app/shell_windows.h"
 #include "kit/windows.h"
 #include "support/data_files.h"
+#include "support/window_ids.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ const QStringList Files = {"Macro.txt",   "micro_7.txt", "States_7.txt",    "Mov
 
 template <class T = QWidget>
 T* control(const QString& window, const QString& name) {
-    QWidget* w = windows::find(window);
+    QWidget* w = windows::find(windowId(window));
     T* c = w ? w->findChild<T*>(name) : nullptr;
     if (!c) qFatal("no %s in %s", qPrintable(name), qPrintable(window));
     return c;
@@ -65,25 +66,25 @@ class TestExperimentRun : public QObject {
 
     // A move by the tower clicks, a little later than the last action.
     void towerMove(HanoiGame& g, int f, int t) {
-        auto* toh = static_cast<frm_ToH*>(windows::find("frm_ToH"));
+        auto* toh = static_cast<frm_ToH*>(windows::find(WindowId::frm_ToH));
         fakes->clock.advance(0.75);
         toh->run([&] { g.Tower_Action(int16_t(f)); });
         fakes->clock.advance(0.5);
         toh->run([&] { g.Tower_Action(int16_t(t)); });
     }
     void solve(int discs) {
-        auto& g = static_cast<frm_ToH*>(windows::find("frm_ToH"))->game();
+        auto& g = static_cast<frm_ToH*>(windows::find(WindowId::frm_ToH))->game();
         std::vector<std::pair<int, int>> moves;
         hanoi(discs, g.SourceTower, g.TargetTower, moves);
         for (auto [f, t] : moves) towerMove(g, f, t);
         QVERIFY(control<QPushButton>("frm_ToH", "cmdNext")->isEnabled());
     }
     void readInstructions() {
-        QVERIFY(windows::isOpen("frm_Instructions"));
+        QVERIFY(windows::isOpen(WindowId::frm_Instructions));
         fakes->clock.advance(20);
         click("frm_Instructions", "cmdOK");
         click("frm_Instructions", "cmdNext");
-        QVERIFY(windows::isOpen("frm_ToH"));
+        QVERIFY(windows::isOpen(WindowId::frm_ToH));
     }
 
 private slots:
@@ -107,9 +108,9 @@ private slots:
     }
 
     void aWholeExperimentLeavesTheKeptFiles() {
-        windows::show("frm_SelectTowers");
-        windows::find("frm_SelectTowers")->findChild<QAction*>("mStartExperiment1")->trigger();
-        QVERIFY(windows::isOpen("frm_Background"));
+        windows::show(WindowId::frm_SelectTowers);
+        windows::find(WindowId::frm_SelectTowers)->findChild<QAction*>("mStartExperiment1")->trigger();
+        QVERIFY(windows::isOpen(WindowId::frm_Background));
 
         const QString settingsForm = "frm_ExperimentalSettings";
         control<QLineEdit>(settingsForm, "txt_ID")->setText("7");
@@ -134,7 +135,7 @@ private slots:
         readInstructions();
 
         // Trial 1: two explore moves with SHIFT held, then the solution.
-        auto* toh = static_cast<frm_ToH*>(windows::find("frm_ToH"));
+        auto* toh = static_cast<frm_ToH*>(windows::find(WindowId::frm_ToH));
         HanoiGame& g = toh->game();
         fakes->clock.advance(1);
         toh->run([&] { g.keyDown(16, 1); });
@@ -151,11 +152,11 @@ private slots:
         click("frm_ToH", "cmdNext");
 
         const QString end = "frm_EndExperiment";
-        QVERIFY(windows::isOpen(end));
+        QVERIFY(windows::isOpen(windowId(end)));
         control<QTextEdit>(end, "txtFreeAnswer")->setPlainText("I found that... exploring helped, \"a bit\".\nSecond line.");
         click(end, "cmdFinished");
         click(end, "cmdExit");
-        QVERIFY(!windows::isOpen(end));
+        QVERIFY(!windows::isOpen(windowId(end)));
 
         // Nothing went wrong on the way: the only boxes were the two reminders.
         QCOMPARE(int(fakes->dialogs.messages.size()), 2);

@@ -77,7 +77,7 @@ private slots:
     void init() { fakes = std::make_unique<Fakes>(); }
     void cleanup() {
         if (window) delete window;
-        windows::close("frm_Background");
+        windows::close(WindowId::frm_Background);
         fakes.reset();
     }
 
@@ -102,7 +102,7 @@ private slots:
         const int bottom = child("FrameSyntax")->mapTo(window, QPoint(0, child("FrameSyntax")->height())).y();
         QVERIFY(window->height() >= bottom);
         QVERIFY(window->height() <= child("FrameModeMoves")->mapTo(window, QPoint(0, 0)).y());
-        QVERIFY(windows::isOpen("frm_Background"));
+        QVERIFY(windows::isOpen(WindowId::frm_Background));
         QVERIFY(window->action("mHelp")->isVisible());
         window->action("mMouseOnly")->trigger();
         // cmdNext reaches a little below the top edge of the "d on t" box; its controls are cut off.
@@ -110,9 +110,9 @@ private slots:
     }
 
     void experimentModeOpensWithoutMenusAndMinimum() {
-        windows::show("frm_Background");  // shown by the experiment's start, before this window
+        windows::show(WindowId::frm_Background);  // shown by the experiment's start, before this window
         open("5", "Experiment");
-        QVERIFY(windows::isOpen("frm_Background"));
+        QVERIFY(windows::isOpen(WindowId::frm_Background));
         QVERIFY(!window->action("mState")->isVisible());
         QVERIFY(window->action("mStart(1)")->isVisible());
         QVERIFY(child("lblMinimum")->isHidden());
@@ -265,7 +265,7 @@ private slots:
     void closingByTheWindowSystemLeavesNoBackdropBehind() {
         QFETCH(bool, duringDemonstration);
         open("4");
-        QVERIFY(windows::isOpen("frm_Background"));
+        QVERIFY(windows::isOpen(WindowId::frm_Background));
         if (duringDemonstration) {
             window->action("mSlowSolve")->trigger();
             window->stepDemonstration();
@@ -274,7 +274,7 @@ private slots:
         closeByTheWindowSystem();
         settle();
         QVERIFY(!window);
-        QVERIFY(!windows::isOpen("frm_Background"));
+        QVERIFY(!windows::isOpen(WindowId::frm_Background));
         QVERIFY(!shelltest::anyWindowVisible());
         QVERIFY(fakes->dialogs.questions.empty());  // only an experiment's trial asks
     }
@@ -284,15 +284,15 @@ private slots:
         window->action("mExit")->trigger();  // the start menu opens, then this window closes
         settle();
         QVERIFY(!window);
-        QVERIFY(windows::isOpen("frm_SelectTowers"));
-        QVERIFY(windows::isOpen("frm_Background"));
-        windows::close("frm_SelectTowers");
+        QVERIFY(windows::isOpen(WindowId::frm_SelectTowers));
+        QVERIFY(windows::isOpen(WindowId::frm_Background));
+        windows::close(WindowId::frm_SelectTowers);
         settle();
-        QVERIFY(!windows::isOpen("frm_Background"));
+        QVERIFY(!windows::isOpen(WindowId::frm_Background));
     }
 
     void experimentTrialAsksBeforeTheWindowSystemClosesIt() {
-        windows::show("frm_Background");
+        windows::show(WindowId::frm_Background);
         open("5", "Experiment");
         fakes->dialogs.confirmations = {false};
         closeByTheWindowSystem();
@@ -306,7 +306,7 @@ private slots:
         closeByTheWindowSystem();
         settle();
         QVERIFY(!window);
-        QVERIFY(!windows::isOpen("frm_Background"));
+        QVERIFY(!windows::isOpen(WindowId::frm_Background));
     }
 
     void enterInTheSyntaxBoxMoves() {
@@ -508,12 +508,12 @@ private slots:
 
     void startMenuOpensTheHanoiWindow() {
         resetSettings();
-        QWidget* menu = windows::show("frm_SelectTowers");
+        QWidget* menu = windows::show(WindowId::frm_SelectTowers);
         QVERIFY(menu);
         settings().nr_discs = "4";
         menu->findChild<QPushButton*>("cmdStart")->click();
-        QTRY_VERIFY(!windows::isOpen("frm_SelectTowers"));
-        window = qobject_cast<frm_ToH*>(windows::find("frm_ToH"));
+        QTRY_VERIFY(!windows::isOpen(WindowId::frm_SelectTowers));
+        window = qobject_cast<frm_ToH*>(windows::find(WindowId::frm_ToH));
         QVERIFY(window);
         QCOMPARE(settings().TowerType, std::string("Hanoi"));
         QCOMPARE(child<QLineEdit>("txtState")->text(), QString("1>3: 1234 0000 0000"));

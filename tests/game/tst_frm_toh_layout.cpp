@@ -98,7 +98,7 @@ private slots:
     void init() { fakes = std::make_unique<Fakes>(); }
     void cleanup() {
         delete window;
-        windows::close("frm_Background");
+        windows::close(WindowId::frm_Background);
         fakes.reset();
     }
 
@@ -140,7 +140,7 @@ private slots:
     }
     void mouseOnlyKeepsTheNextButtonWhole() {
         QFETCH(QString, mode);
-        if (mode == "Experiment") windows::show("frm_Background");
+        if (mode == "Experiment") windows::show(WindowId::frm_Background);
         open(mode.toLatin1().constData());
         if (mode == "Test") window->action("mMouseOnly")->trigger();
         const QRect view = window->rect();

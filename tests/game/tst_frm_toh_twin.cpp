@@ -17,6 +17,7 @@
 #include "app/shell_windows.h"
 #include "kit/windows.h"
 #include "support/view_contract.h"
+#include "support/window_ids.h"
 
 using platform::Fakes;
 
@@ -57,14 +58,14 @@ class TestFrmToHTwin : public QObject {
         settings().Running_mode = "Test";
         settings().nr_discs = discs;
         settings().Sounds_On = -1;
-        auto* main = static_cast<frm_ToH*>(windows::show("frm_ToH"));
+        auto* main = static_cast<frm_ToH*>(windows::show(WindowId::frm_ToH));
         activate(main);
         return main;
     }
     frm_ToH_twin* twinOf(frm_ToH* main) {
         activate(main);
         QTest::keyClick(main, Qt::Key_T, Qt::ControlModifier);
-        auto* twin = static_cast<frm_ToH_twin*>(windows::find("frm_ToH_twin"));
+        auto* twin = static_cast<frm_ToH_twin*>(windows::find(WindowId::frm_ToH_twin));
         if (!twin) qFatal("no twin");
         activate(twin);
         return twin;
@@ -89,7 +90,8 @@ private slots:
     }
     void init() { fakes = std::make_unique<Fakes>(); }
     void cleanup() {
-        for (const char* name : {"frm_ToH_twin", "frm_ToH", "frm_Background"}) windows::close(name);
+        for (WindowId name : {WindowId::frm_ToH_twin, WindowId::frm_ToH, WindowId::frm_Background})
+            windows::close(name);
         settle();
         fakes.reset();
     }
@@ -143,10 +145,10 @@ private slots:
         twin->run([&] { twin->game().Move(2, 1, 3); });
         main->close();
         settle();
-        QVERIFY(!windows::isOpen("frm_ToH"));
+        QVERIFY(!windows::isOpen(WindowId::frm_ToH));
         QTest::keyClick(twin, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(fakes->dialogs.lastMessage(), std::string("The original form has to be loaded and visible..."));
-        auto* reopened = static_cast<frm_ToH*>(windows::find("frm_ToH"));
+        auto* reopened = static_cast<frm_ToH*>(windows::find(WindowId::frm_ToH));
         QVERIFY(reopened && reopened->isVisible());
         QCOMPARE(reopened->game().Moves, int16_t(0));  // a new game, then the twin's position
         QCOMPARE(tags(reopened), tags(twin));

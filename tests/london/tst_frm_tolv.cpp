@@ -40,7 +40,7 @@ void activate(QWidget* w) {
 
 void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-frm_ToLV_twin* twin() { return qobject_cast<frm_ToLV_twin*>(windows::find("frm_ToLV_twin")); }
+frm_ToLV_twin* twin() { return qobject_cast<frm_ToLV_twin*>(windows::find(WindowId::frm_ToLV_twin)); }
 
 }  // namespace
 
@@ -53,7 +53,7 @@ class TestFrmToLV : public QObject {
         settings().TowerType = type;
         settings().nr_discs = discs;
         settings().Sounds_On = -1;
-        auto* main = qobject_cast<frm_ToLV*>(windows::show("frm_ToLV"));
+        auto* main = qobject_cast<frm_ToLV*>(windows::show(WindowId::frm_ToLV));
         if (!main) qFatal("no London/Veldmoor window");
         activate(main);
         return main;
@@ -165,7 +165,7 @@ private slots:
     void opensWithBackdropAndSmallWindow() {
         frm_ToLV* main = openMain("London", "5");
         QCOMPARE(main->windowTitle(), QString("Towers of London"));
-        QVERIFY(windows::isOpen("frm_Background"));
+        QVERIFY(windows::isOpen(WindowId::frm_Background));
         QCOMPARE(text(main, "lblMoves"), QString("New game:"));
         QCOMPARE(text(main, "lblXY"), QString("(13560; 10440)"));
         // "Mouse only": the window ends below the error line.
@@ -241,10 +241,10 @@ private slots:
         t->run([&] { t->game().Move(3, 1, 3); });
         main->close();
         settle();
-        QVERIFY(!windows::isOpen("frm_ToLV"));
+        QVERIFY(!windows::isOpen(WindowId::frm_ToLV));
         t->Synchronize();
         QCOMPARE(fakes->dialogs.lastMessage(), std::string("The original form has to be loaded and visible..."));
-        auto* again = qobject_cast<frm_ToLV*>(windows::find("frm_ToLV"));
+        auto* again = qobject_cast<frm_ToLV*>(windows::find(WindowId::frm_ToLV));
         QVERIFY(again);
         QCOMPARE(again->game().CurrentState, std::string("_120_000_300"));
         QCOMPARE(text(again, "lblMoves"), QString("Cheating:"));

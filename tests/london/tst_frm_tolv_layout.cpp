@@ -56,13 +56,13 @@ class TestFrmToLVLayout : public QObject {
     QWidget* open(const QString& which) {
         settings().TowerType = "London";
         settings().nr_discs = "5";
-        QWidget* main = windows::show("frm_ToLV");
+        QWidget* main = windows::show(WindowId::frm_ToLV);
         if (!main) qFatal("no London/Veldmoor window");
         if (which == "main") return main;
         auto* twinTowers = main->findChild<QAction*>("mTwinTowers");
         if (!twinTowers) qFatal("no twin towers item");
         twinTowers->trigger();
-        return windows::find("frm_ToLV_twin");
+        return windows::find(WindowId::frm_ToLV_twin);
     }
 
 private slots:

@@ -11,6 +11,7 @@
 #include "windows/ui_london_windows.h"
 #include "app/shell_windows.h"
 #include "kit/windows.h"
+#include "support/window_ids.h"
 
 using platform::Fakes;
 
@@ -23,7 +24,7 @@ std::string tags(frm_GameWindow* w) {
     return s;
 }
 
-frm_GameWindow* open(const char* name) { return qobject_cast<frm_GameWindow*>(windows::find(name)); }
+frm_GameWindow* open(const char* name) { return qobject_cast<frm_GameWindow*>(windows::find(windowId(name))); }
 
 void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -49,13 +50,14 @@ private slots:
         settings().Sounds_On = -1;
     }
     void cleanup() {
-        for (const char* name : {"frm_ToLV_twin", "frm_ToLV", "frm_Background"}) windows::close(name);
+        for (WindowId name : {WindowId::frm_ToLV_twin, WindowId::frm_ToLV, WindowId::frm_Background})
+            windows::close(name);
         settle();
         fakes.reset();
     }
 
     void synchronizeGoesIntoTheMainWindowAndReopensIt() {
-        windows::show("frm_ToLV");
+        windows::show(WindowId::frm_ToLV);
         frm_GameWindow* main = open("frm_ToLV");
         QVERIFY(main);
         main->action("mTwinTowers")->trigger();
@@ -90,7 +92,7 @@ private slots:
     }
     void theTwinStaysOnTheScreen() {
         QFETCH(QString, command);
-        windows::show("frm_ToLV");
+        windows::show(WindowId::frm_ToLV);
         frm_GameWindow* main = open("frm_ToLV");
         QVERIFY(main && main->screen());
         const QRect room = main->screen()->availableGeometry();

@@ -3,7 +3,6 @@
 // window or its twin in Test mode, and closing them all again.
 #include <QAction>
 #include <QCoreApplication>
-#include <QString>
 
 #include "base/global_settings.h"
 #include "kit/frm_game_window.h"
@@ -11,6 +10,7 @@
 #include "windows/ui_london_windows.h"
 #include "app/shell_windows.h"
 #include "kit/windows.h"
+#include "support/window_ids.h"
 
 namespace gamewindows {
 
@@ -20,28 +20,31 @@ inline void registerAll() {
     registerLondonWindows();
 }
 
-inline frm_GameWindow* find(const QString& name) { return qobject_cast<frm_GameWindow*>(windows::find(name)); }
+inline frm_GameWindow* find(WindowId id) { return qobject_cast<frm_GameWindow*>(windows::find(id)); }
+inline frm_GameWindow* find(const QString& name) { return find(windowId(name)); }
 
-// Opens "frm_ToH" or "frm_ToLV" (Towers of London) with 3 discs and sounds on in Test mode,
-// or a twin ("frm_ToH_twin", "frm_ToLV_twin") through its main window's "&Twin towers".
-inline frm_GameWindow* open(const QString& name) {
+// Opens frm_ToH or frm_ToLV (Towers of London) with 3 discs and sounds on in Test mode,
+// or a twin (frm_ToH_twin, frm_ToLV_twin) through its main window's "&Twin towers".
+inline frm_GameWindow* open(WindowId id) {
     resetSettings();
     settings().Running_mode = "Test";
     settings().nr_discs = "3";
     settings().Sounds_On = -1;
-    settings().TowerType = name.startsWith("frm_ToLV") ? "London" : "Hanoi";
-    const QString mainName = name.section('_', 0, 1);
-    windows::show(mainName);
-    frm_GameWindow* main = find(mainName);
-    if (!main || name == mainName) return main;
+    const bool london = id == WindowId::frm_ToLV || id == WindowId::frm_ToLV_twin;
+    settings().TowerType = london ? "London" : "Hanoi";
+    const WindowId mainId = london ? WindowId::frm_ToLV : WindowId::frm_ToH;
+    windows::show(mainId);
+    frm_GameWindow* main = find(mainId);
+    if (!main || id == mainId) return main;
     main->action("mTwinTowers")->trigger();
-    return find(name);
+    return find(id);
 }
+inline frm_GameWindow* open(const QString& name) { return open(windowId(name)); }
 
 // Closes every game window and deletes what the closing left for later.
 inline void closeAll() {
-    for (const char* name : {"frm_ToH_twin", "frm_ToH", "frm_ToLV_twin", "frm_ToLV", "frm_Background"})
-        windows::close(name);
+    using enum WindowId;
+    for (WindowId id : {frm_ToH_twin, frm_ToH, frm_ToLV_twin, frm_ToLV, frm_Background}) windows::close(id);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
