@@ -1,9 +1,13 @@
 #pragma once
 // The start menu: the first window of the program and the one every other window returns
-// to. It writes the global options, starts a game window in "Test" mode or experiment 1.
+// to. Its decisions are the start-menu model's (experiment/start_menu.h); the window
+// forwards its clicks there, shows the model's texts and opens the windows it asks for.
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "experiment/start_menu.h"
 
 class QAction;
 class QGroupBox;
@@ -15,51 +19,21 @@ class frm_SelectTowers : public QMainWindow {
     Q_OBJECT
 public:
     explicit frm_SelectTowers(QWidget* parent = nullptr);
+    ~frm_SelectTowers() override;
 
-    // The problem reader of the London/Veldmoor side: reads the file named by
-    // settings().Input_file into the problem tables, plays its own sound and answers the
-    // text for lblFeedback. Until one is installed, Load input data says it is not available.
-    using ProblemReader = std::function<std::string()>;
-    static void setProblemReader(ProblemReader reader);
+    using ProblemReader = StartMenu::ProblemReader;
+    static void setProblemReader(ProblemReader reader) { StartMenu::setProblemReader(std::move(reader)); }
 
 private:
     void buildControls();
     void buildMenus();
 
-    void Form_Load();
-    void optHanoi_Click();
-    void optLondon_Click();
-    void optVeldmoor_Click();
-    void optBabel_Click();
-    void cmdStart_Click();
-    void cmdExit_Click();
+    // Runs a command of the model, then shows the chosen option and the two texts.
+    void run(const std::function<void(StartMenu&)>& command);
 
-    void mLoadInputData_Click();
-    void mToH_Click();
-    void mToL_Click();
-    void mToV_Click();
-    void mToB_Click();
-    void mExit_Click();
-    void mDiscNumber_Click(const char* number, const char* sound);
-    void mDiscsLabels_Click();
-    void mDiscsNoLabels_Click();
-    void mCommonInterface_Click();
-    void mDifferentInterfaces_Click();
-    void mSoundsOn_Click();
-    void mSoundsOff_Click();
-    void mToggleRunning_Mode_Click();
-    void mStartExperiment1_Click();
-    void mQuick_Click();
-    void mAbout_Click();
-
-    void Start_Game();
-    void Start_Experiment1();
-    void Reset_Experiment_Defaults();
-
-    // Selecting an option from code has the same effect as clicking it.
-    void selectOption(QRadioButton* option);
-    void feedback(const QString& text);
-
+    // The model opens and closes the program's windows and this one through the registry.
+    std::unique_ptr<StartMenuHost> host_;
+    std::unique_ptr<StartMenu> menu_;
     QGroupBox* Frame1;
     QRadioButton* optHanoi;
     QRadioButton* optLondon;
