@@ -15,6 +15,30 @@ enum class RunMode { Unknown, Test, Experiment };
 RunMode runMode(const std::string& text);
 std::string runModeText(RunMode mode);  // empty for Unknown
 
+// Experiment 2: a London/Veldmoor problem set run as trials. The options a run was
+// initialised with; the settings form offers them again at the next start.
+struct PlanningOptions {
+    std::string Problem_File;      // the path as entered
+    int16_t Practice_Problem = 0;  // a problem of the file (its place), 0 for none
+    bool Shuffled = false;         // as in the file, or shuffled with the subject number as seed
+    int16_t Move_Extra = -1;       // moves per attempt: the problem's minimum plus this; -1 for no limit
+    int16_t Time_Limit = 0;        // seconds per attempt, 0 for no limit
+    int16_t Attempts = 1;          // 1 to 3
+};
+
+// What one trial of experiment 2 leaves for the macro line and the summaries.
+struct PlanningResult {
+    int16_t Problem = 0;   // its place in the problem file
+    int16_t Minimum = 0;
+    int16_t Moves = 0;     // of the last attempt (the solving one when solved)
+    FieldValue PlanTime;   // seconds from the puzzle first shown to the first disc lifted; empty: none lifted
+    FieldValue ExecTime;   // seconds from that lift to the solution; empty: not solved
+    bool Solved = false;
+    int16_t Attempts = 0;  // attempts used
+    int16_t ErrorLifts = 0, ErrorDrops = 0;
+    bool Done = false;     // the trial has ended (solved or out of attempts)
+};
+
 struct GlobalSettings {
     // Run options
     std::string Running_mode;
@@ -33,6 +57,7 @@ struct GlobalSettings {
     int16_t Nr_of_Trials = 0;
     int16_t Current_Trial = 0;
     int16_t Practice_Over = 0;
+    int16_t Experiment = 1;  // 1: the Hanoi experiment; 2: a London/Veldmoor problem set
 
     // Subject answers
     int16_t Sex = 0;
@@ -64,6 +89,12 @@ struct GlobalSettings {
     std::vector<FieldValue> Total_Time;
     std::vector<FieldValue> p_Time;
     std::vector<float> e_Time;
+
+    // Experiment 2: its options, the problem of each trial (an entry of the problem tables,
+    // 0..Nr_of_Trials, 0 at index 0 when there is no practice problem) and the results.
+    PlanningOptions Planning;
+    std::vector<int16_t> Planning_Sequence;
+    std::vector<PlanningResult> Planning_Results;
 
     // London/Veldmoor problems and goals
     FieldValue Problem_Count;

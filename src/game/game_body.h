@@ -279,6 +279,11 @@ protected:
     void recordedRefusal(const std::string& event, const std::string& durationText);
 
     virtual void onTowerAction() {}
+    // Whether a tower action (a press, a release, a zone click) is taken at all; a trial
+    // whose attempt has run out of time takes none.
+    virtual bool takesTowerAction() { return true; }
+    // A disc has just been lifted by a mouse interface.
+    virtual void discLifted() {}
     // The mode switches' own part, after the mode has changed: times, texts, records.
     void exploreEntered();
     void solveReturned();

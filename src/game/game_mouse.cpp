@@ -10,6 +10,7 @@ int16_t GameBody::Tower_Of_X(int x) const {
 }
 
 void GameBody::Tower_Action(int16_t t) {
+    if (!takesTowerAction()) return;
     onTowerAction();
     if (!disc_lifted) {
         FromTower = t;
@@ -26,6 +27,7 @@ void GameBody::Tower_Action(int16_t t) {
         disc_lifted = true;
         view.DiscSpace[towerCount(t) + traits.puzzle.slotsPerTower * (t - 1)].picture = "";
         view.HoverDisc[t] = discPicture(SelectedDisc);
+        discLifted();
         return;
     }
     ToTower = t;

@@ -74,7 +74,11 @@ PuzzleGeometry LondonGame::Geometry() {
     return p;
 }
 
-LondonGame::LondonGame() : GameBody(londonTraits()) {
+BodyTraits LondonGame::Traits() { return londonTraits(); }
+
+LondonGame::LondonGame() : LondonGame(londonTraits()) {}
+
+LondonGame::LondonGame(BodyTraits traits) : GameBody(traits) {
     for (int16_t t = 1; t <= 3; ++t) towers[t].Height = keptHeights()[t].Height;
     view.Platform = "media/platformS.gif";
     setText(key::Caption, " Towers of London/Veldmoor");

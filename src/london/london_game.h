@@ -17,6 +17,8 @@ public:
 
     LondonGame();
     ~LondonGame() override;
+    // The window's answers where the game windows differ.
+    static BodyTraits Traits();
 
     puzzle::LimitedPosition towers{};
     int16_t MinimumMoves = 0;
@@ -58,6 +60,7 @@ public:
     const std::string& TowerType() const;
 
 protected:
+    explicit LondonGame(BodyTraits traits);
     // The game start shared by a new game, a re-initialisation, a load and a random goal:
     // counters and labels reset, caption, start time; the history reset where asked.
     void startAnew(bool resetHistory);

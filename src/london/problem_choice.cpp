@@ -20,6 +20,34 @@ std::optional<ChosenProblem> failed() {
 
 }  // namespace
 
+std::optional<ChosenProblem> takeProblem(long long k) {
+    const auto entry = problemAt(k);
+    if (!entry) return std::nullopt;
+    const auto problem = problemAt(entry->Nr);
+    if (!problem) return std::nullopt;
+
+    ChosenProblem chosen;
+    chosen.index = entry->Nr;
+    chosen.towerType = towerTypeOfToken(problem->Type);
+    // The first, the second and the last character are the heights of A, B and C.
+    const std::string& h = problem->Heights;
+    if (h.empty()) return std::nullopt;
+    const char letters[3] = {h[0], h.size() > 1 ? h[1] : '\0', h.back()};
+    for (int16_t t = 1; t <= 3; ++t) {
+        const char c = letters[t - 1];
+        if (c < '0' || c > '9') return std::nullopt;
+        chosen.towers[t].Height = static_cast<int16_t>(c - '0');
+    }
+    const StateReading start = readCheckedState(problem->Start, chosen.towers);
+    if (!start.reading) return std::nullopt;
+    chosen.towers = start.reading->towers;
+    chosen.nrDiscs = start.reading->nrDiscs;
+    chosen.goal = problem->Goal;
+    chosen.minimum = problem->Minimum;
+    chosen.note = problem->Note;
+    return chosen;
+}
+
 std::optional<ChosenProblem> chooseProblem() {
     const GlobalSettings& g = settings();
     const double counted = g.Problem_Count.toDouble();
@@ -40,30 +68,8 @@ std::optional<ChosenProblem> chooseProblem() {
         if (!typed) return failed();
         k = *typed;
     }
-    const auto entry = problemAt(k);
-    if (!entry) return failed();
-    const auto problem = problemAt(entry->Nr);
-    if (!problem) return failed();
-
-    ChosenProblem chosen;
-    chosen.index = entry->Nr;
-    chosen.towerType = towerTypeOfToken(problem->Type);
-    // The first, the second and the last character are the heights of A, B and C.
-    const std::string& h = problem->Heights;
-    if (h.empty()) return failed();
-    const char letters[3] = {h[0], h.size() > 1 ? h[1] : '\0', h.back()};
-    for (int16_t t = 1; t <= 3; ++t) {
-        const char c = letters[t - 1];
-        if (c < '0' || c > '9') return failed();
-        chosen.towers[t].Height = static_cast<int16_t>(c - '0');
-    }
-    const StateReading start = readCheckedState(problem->Start, chosen.towers);
-    if (!start.reading) return failed();
-    chosen.towers = start.reading->towers;
-    chosen.nrDiscs = start.reading->nrDiscs;
-    chosen.goal = problem->Goal;
-    chosen.minimum = problem->Minimum;
-    chosen.note = problem->Note;
+    const auto chosen = takeProblem(k);
+    if (!chosen) return failed();
     return chosen;
 }
 

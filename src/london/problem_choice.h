@@ -19,6 +19,10 @@ struct ChosenProblem {
     std::string note;
 };
 
+// Entry k of the tables with its poles and start position read, as loading it puts it on
+// the poles; nothing when k is outside the tables or the problem cannot be read.
+std::optional<ChosenProblem> takeProblem(long long k);
+
 // Asks for the problem's number (an empty answer picks one at random and says which).
 // Nothing when no problems were read or the problem cannot be loaded, after showing why.
 std::optional<ChosenProblem> chooseProblem();

@@ -1,0 +1,104 @@
+#include "experiment/planning_files.h"
+
+#include "base/number_forms.h"
+#include "base/platform.h"
+#include "experiment/experiment_files.h"
+#include "experiment/experiment_records.h"
+#include "experiment/planning_records.h"
+
+namespace planning {
+
+namespace {
+
+using F = ExperimentFiles;
+
+void both(const records::Record& r) {
+    experimentFiles().write(F::States, r);
+    experimentFiles().write(F::Moves, r);
+}
+
+double rounded(double seconds) { return roundHalfEven(seconds, 3); }
+
+class FileRecorder : public Recorder {
+public:
+    void event(const std::string& name, int16_t attempt, const std::string& state, const std::string& lastMove,
+               double since, const FieldValue& duration) override {
+        experimentFiles().write(F::Micro, planrec::event(name, attempt, state, lastMove, rounded(since), duration));
+    }
+    void moveGroups(const std::string& state, const std::string& lastMove, double since, int16_t moves) override {
+        const double time = rounded(since);
+        experimentFiles().write(F::States, exprec::moveGroup(state, "pragmatic", time));
+        experimentFiles().write(F::Moves, exprec::moveGroup(lastMove, "pragmatic", time));
+        if (exprec::breaksLineAfter(moves))
+            for (const auto& r : exprec::lineBreak(settings().Current_Trial)) both(r);
+    }
+    void trialOpened(int16_t trial) override { both(exprec::trialOpening(trial)); }
+    void attemptOpened(int16_t attempt) override { both(planrec::attemptOpening(attempt)); }
+    void trialEnded(int16_t trial, const PlanningResult& result) override {
+        GlobalSettings& g = settings();
+        // A trial beyond the last (there is none in this experiment) has no column and no slot.
+        if (trial < 0 || trial > g.Nr_of_Trials) return;
+        if (trial > 0) experimentFiles().write(F::Macro, planrec::macroTrial(trial, result));
+        if (static_cast<size_t>(trial) < g.Planning_Results.size())
+            g.Planning_Results[static_cast<size_t>(trial)] = result;
+    }
+    void trialClosed() override {
+        both(exprec::trialClosing());
+        experimentFiles().sync();
+    }
+};
+
+}  // namespace
+
+void Size_Results() {
+    GlobalSettings& g = settings();
+    g.Planning_Results.assign(static_cast<size_t>(std::max<int16_t>(g.Nr_of_Trials, 0)) + 1, PlanningResult{});
+}
+
+std::string Open_Data_Files() {
+    GlobalSettings& g = settings();
+    g.Macro_File = g.Output_Folder + planrec::macroName();
+    g.Micro_File = g.Output_Folder + planrec::microName();
+    g.States_File = g.Output_Folder + planrec::statesName();
+    g.Moves_File = g.Output_Folder + planrec::movesName();
+
+    ExperimentFiles& files = experimentFiles();
+    const std::string error = files.open();
+    if (!error.empty()) return "The data files cannot be opened, so the experiment cannot start:\r\n" + error;
+
+    files.write(F::Macro, exprec::macroNewId(platform::clock().now()));
+    for (const auto& r : planrec::macroHeader()) files.write(F::Macro, r);
+    files.write(F::Macro, planrec::macroStart(platform::clock().now()));
+    files.write(F::Micro, exprec::microNewId());
+    files.write(F::Micro, exprec::microStart(platform::clock().now()));
+    files.write(F::Micro, planrec::microHeader());
+    for (auto [which, marker] : {std::pair{F::States, "[States_start]> "}, std::pair{F::Moves, "[Moves_start]> "}}) {
+        files.write(which, exprec::filesNewId());
+        files.write(which, planrec::filesHeader(marker));
+        files.write(which, planrec::filesStart(marker, platform::clock().now()));
+    }
+    if (files.anyFailure()) {
+        const std::string report = files.failureReport();
+        files.close();
+        return "The data files cannot be written, so the experiment cannot start:\r\n" + report;
+    }
+    return "";
+}
+
+std::string summaryPath() { return settings().Output_Folder + planrec::summaryName(); }
+std::string spssPath() { return settings().Output_Folder + planrec::spssName(); }
+
+std::string Write_Summaries() {
+    const std::string a = writeBlock(summaryPath(), planrec::summaryBlock());
+    const std::string b = writeBlock(spssPath(), planrec::spssBlock());
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return a + "\r\n" + b;
+}
+
+Recorder& recorder() {
+    static FileRecorder files;
+    return files;
+}
+
+}  // namespace planning

@@ -1,0 +1,234 @@
+#include "london/london_trial_game.h"
+
+#include "base/global_settings.h"
+#include "base/number_forms.h"
+#include "game/view_keys.h"
+#include "london/problem_choice.h"
+
+namespace {
+
+// The check of a drop back on the tower it was lifted from: no move, nothing refused.
+constexpr int16_t PutBack = -1;
+
+// The menus of the window, all hidden in a trial (the trial window of experiment 1 hides its own).
+const char* const TrialMenus[] = {"mStart", "mState", "mMode", "mView", "mTV", "mHelp"};
+
+BodyTraits trialTraits() {
+    BodyTraits t = LondonGame::Traits();
+    t.countsFailedLifts = true;  // counted and recorded
+    return t;
+}
+
+FieldValue rounded(double seconds) { return FieldValue(roundHalfEven(seconds, 3)); }
+
+}  // namespace
+
+LondonTrialGame::LondonTrialGame() : LondonGame(trialTraits()) { keepsHeights = false; }
+
+std::string LondonTrialGame::captionText() const {
+    const GlobalSettings& g = settings();
+    if (g.Current_Trial == 0) return "Practice problem";
+    return "Problem " + std::to_string(g.Current_Trial) + " of " + std::to_string(g.Nr_of_Trials);
+}
+
+void LondonTrialGame::openTrials() {
+    ScrollSpeed = 5;
+    objectsEnabled = false;
+    copyWindowOptions();
+    if (DiscSuffix == "_5d") DiscSuffix = "";
+    view.Platform = "media/platformS.gif";
+    // Solve mode only: the measures count the moves of the solution.
+    EpistemicEnabled = 0;
+    for (const char* menu : TrialMenus) view.visible[menu] = false;
+    Load_Trial();
+}
+
+bool LondonTrialGame::Load_Trial() {
+    GlobalSettings& g = settings();
+    if (g.Practice_Over == 0) g.Current_Trial = 0;
+    else ++g.Current_Trial;
+    trial_.reset();
+    const auto i = static_cast<size_t>(g.Current_Trial);
+    const int16_t k = i < g.Planning_Sequence.size() ? g.Planning_Sequence[i] : 0;
+    const auto chosen = london::takeProblem(k);
+    if (!chosen) {
+        message("The problem of trial " + std::to_string(g.Current_Trial) + " cannot be loaded.");
+        return false;
+    }
+    problem_ = k;
+    g.Problem_Index = chosen->index;
+    if (!chosen->towerType.empty()) g.TowerType = chosen->towerType;
+    towers = chosen->towers;
+    n = chosen->nrDiscs;
+    MinimumMoves = chosen->minimum;
+    start_ = g.Problem_Start[static_cast<size_t>(k)];
+    Draw_Poles();
+    Redraw_Discs();
+    Build_State();
+    setText(key::txtState, CurrentState);
+    g.Goal_Display = -1;
+    g.Random_Goal = 0;
+    g.Goal_State = chosen->goal;
+    Write_Twin_HandOver();
+    view.enabled[key::cmdNext] = false;
+    return true;
+}
+
+void LondonTrialGame::Trial_Shown() {
+    startAnew(true);
+    DevMode = WorkMode::pragmatic;
+    setInteractions(true);
+    setText(key::lblMoveFeedback, "No moves yet");
+    trialMoves_ = 0;
+    shownAt_ = TrialStart = LastActionTime = now();
+    trial_.emplace(MinimumMoves, planning::limitsOf(settings().Planning), shownAt_);
+    timerEnabled = settings().Planning.Time_Limit > 0;
+    showAttempt();
+    if (recorder) recorder->trialOpened(settings().Current_Trial);
+    record("Start_Trial", FieldValue(999));
+}
+
+void LondonTrialGame::showAttempt() {
+    const int16_t attempts = settings().Planning.Attempts;
+    setText(key::lblMinimum, attempts > 1 && trial_
+                                 ? "Attempt " + std::to_string(trial_->attempt()) + " of " + std::to_string(attempts)
+                                 : "");
+}
+
+double LondonTrialGame::sinceShown() const { return now() - shownAt_; }
+
+void LondonTrialGame::record(const std::string& event, const FieldValue& duration) {
+    if (recorder) recorder->event(event, trial_ ? trial_->attempt() : 1, CurrentState, LastMove, sinceShown(), duration);
+}
+
+void LondonTrialGame::recordEvent(const std::string& event, const FieldValue& duration) { record(event, duration); }
+
+bool LondonTrialGame::takesTowerAction() {
+    if (!trial_ || trial_->over()) return false;
+    // A press or release after the attempt's time has run out ends the attempt instead.
+    if (trial_->timeUp(now())) {
+        limitReached(trial_->tick(now()));
+        return false;
+    }
+    return true;
+}
+
+void LondonTrialGame::Timer1_Timer() {
+    if (trial_ && !trial_->over() && trial_->timeUp(now())) limitReached(trial_->tick(now()));
+}
+
+void LondonTrialGame::discLifted() {
+    if (trial_ && trial_->lifted(now())) record("First_Lift", rounded(*trial_->planningTime()));
+}
+
+std::optional<puzzle::Refusal> LondonTrialGame::moveRefusal(int16_t d, int16_t f, int16_t t) const {
+    if (f == t) return puzzle::Refusal{PutBack, "", "", true};
+    return LondonGame::moveRefusal(d, f, t);
+}
+
+void LondonTrialGame::reportRefusal(const puzzle::Refusal& r) {
+    if (r.check == PutBack) {
+        record("Disc_put_back", rounded(now() - LastActionTime));
+        Redraw_Discs();
+        return;
+    }
+    // A full pole, or a larger disc on a smaller one in a Hanoi problem: a refused drop.
+    if (ErrorDrops < MaxCount) ++ErrorDrops;
+    recordedRefusal("Error_illegal_drop", "Illegal Drop Error duration = ");
+    LondonGame::reportRefusal(r);
+}
+
+void LondonTrialGame::recordMove() {
+    const double duration = now() - LastActionTime;
+    LastActionTime = now();
+    if (trialMoves_ < MaxCount) ++trialMoves_;
+    record("Move_to_new_State", FieldValue(static_cast<float>(roundHalfEven(duration, 3))));
+    if (recorder) recorder->moveGroups(CurrentState, LastMove, sinceShown(), trialMoves_);
+}
+
+void LondonTrialGame::goalTest() {
+    if (!trial_) return;
+    const planning::Outcome outcome = trial_->moved(now(), isSolved());
+    if (outcome == planning::Outcome::Solved) {
+        timerEnabled = false;
+        record("Problem_Solved", rounded(trial_->executionTime().value_or(0)));
+        play("klingklong.wav");
+        setText(key::lblMoves, "");
+        setText(key::lblMoveFeedback, "Problem solved in " + std::to_string(Moves) + " moves!");
+        endTrial();
+    } else if (outcome != planning::Outcome::GoesOn) {
+        limitReached(outcome);
+    }
+}
+
+void LondonTrialGame::limitReached(planning::Outcome why) {
+    if (!trial_ || why == planning::Outcome::GoesOn || why == planning::Outcome::Solved) return;
+    const bool time = why == planning::Outcome::TimeUp;
+    letGo();
+    Redraw_Discs();
+    record(time ? "Time_Limit_Reached" : "Move_Limit_Reached", rounded(now() - trial_->attemptStart()));
+    play("error4.wav");
+    enableMainInteractions(false);
+    message(time ? planning::TimeUpText : planning::MovesUsedUpText);
+    if (trial_->over()) {
+        timerEnabled = false;
+        setText(key::lblMoves, "");
+        setText(key::lblMoveFeedback, "Problem not solved.");
+        endTrial();
+    } else {
+        restartAttempt();
+    }
+}
+
+void LondonTrialGame::restartAttempt() {
+    // The attempt starts once the subject has read the message: from the problem's start.
+    trial_->restart(now());
+    const int16_t lifts = ErrorLifts, drops = ErrorDrops;
+    Restore_State(start_);
+    setText(key::txtState, CurrentState);
+    startAnew(true);
+    ErrorLifts = lifts;
+    ErrorDrops = drops;
+    setText(key::Caption, captionText());
+    setInteractions(true);
+    setText(key::lblMoveFeedback, "No moves yet");
+    LastActionTime = now();
+    showAttempt();
+    if (recorder) recorder->attemptOpened(trial_->attempt());
+    record("Attempt_Restarted", FieldValue(999));
+}
+
+PlanningResult LondonTrialGame::trialResult() const {
+    PlanningResult r;
+    r.Problem = problem_;
+    r.Minimum = MinimumMoves;
+    if (!trial_) return r;
+    r.Moves = trial_->moves();
+    if (const auto t = trial_->planningTime()) r.PlanTime = FieldValue(roundHalfEven(*t, 3));
+    if (const auto t = trial_->executionTime()) r.ExecTime = FieldValue(roundHalfEven(*t, 3));
+    r.Solved = trial_->solved();
+    r.Attempts = trial_->attempt();
+    // A refused lift is taken by the press and again by the release, as in experiment 1.
+    r.ErrorLifts = static_cast<int16_t>(roundHalfEven(ErrorLifts / 2.0, 0));
+    r.ErrorDrops = ErrorDrops;
+    r.Done = trial_->over();
+    return r;
+}
+
+void LondonTrialGame::endTrial() {
+    timerEnabled = false;
+    enableMainInteractions(false);
+    view.enabled[key::cmdNext] = true;
+    view.focus = key::cmdNext;
+    if (recorder) recorder->trialEnded(settings().Current_Trial, trialResult());
+}
+
+trials::Next LondonTrialGame::cmdNext_Click() {
+    if (recorder) recorder->trialClosed();
+    GlobalSettings& g = settings();
+    g.Running_mode = "Experiment";
+    const trials::Next next = trials::nextStep();
+    if (next == trials::Next::Instructions) g.Practice_Over = -1;
+    else if (next == trials::Next::NextTrial) Load_Trial();
+    return next;
+}
