@@ -5,7 +5,7 @@
 
 #include "kit/form_kit.h"
 #include "base/global_settings.h"
-#include "base/platform.h"
+#include "base/sound_switch.h"
 #include "kit/windows.h"
 
 using namespace formkit;
@@ -47,7 +47,7 @@ void frm_Exit::Form_Load() {
     version::fill(versionBlock);
     // Exit is the default button: Enter ends the program unless Continue has been tabbed to.
     cmdExit->setFocus();
-    if (settings().Sounds_On == -1) platform::playMediaSound("fade.wav");
+    playIfSoundsOn("fade.wav");
 }
 
 void frm_Exit::keyPressEvent(QKeyEvent* event) {

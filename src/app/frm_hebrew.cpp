@@ -6,7 +6,7 @@
 #include "base/window_ids.h"
 #include "kit/form_kit.h"
 #include "base/global_settings.h"
-#include "base/platform.h"
+#include "base/sound_switch.h"
 
 using namespace formkit;
 
@@ -36,7 +36,7 @@ frm_Hebrew::frm_Hebrew(QWidget* parent)
 
 void frm_Hebrew::Form_Load() {
     cmdOK->setFocus();
-    if (settings().Sounds_On == -1) platform::playMediaSound("error9.wav");
+    playIfSoundsOn("error9.wav");
 }
 
 void frm_Hebrew::cmdOK_Click() { close(); }

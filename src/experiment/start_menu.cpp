@@ -4,6 +4,7 @@
 
 #include "base/global_settings.h"
 #include "base/platform.h"
+#include "base/sound_switch.h"
 #include "experiment/experiment_files.h"
 
 namespace {
@@ -15,7 +16,7 @@ StartMenu::ProblemReader& problemReader() {
 
 // Every command of the menu sounds only while sounds are switched on.
 void Sound(const char* file) {
-    if (settings().Sounds_On == -1) platform::playMediaSound(file);
+    playIfSoundsOn(file);
 }
 
 // The windows the menu's Exit closes, in this order.

@@ -2,6 +2,7 @@
 
 #include "base/number_forms.h"
 #include "base/platform.h"
+#include "base/sound_switch.h"
 
 using platform::Icon;
 
@@ -22,9 +23,7 @@ std::string modeText(WorkMode mode) { return mode == WorkMode::epistemic ? "epis
 
 double GameBody::now() const { return platform::clock().monotonic(); }
 
-void GameBody::play(const std::string& sound) const {
-    if (SoundsOn == -1) platform::playMediaSound(sound);
-}
+void GameBody::play(const std::string& sound) const { playIfSoundsOn(SoundsOn, sound); }
 
 void GameBody::setHistoryButtons(bool back, bool forward) {
     view.enabled[key::cmdbb] = back;

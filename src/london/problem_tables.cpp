@@ -1,7 +1,7 @@
 #include "london/problem_tables.h"
 
 #include "base/global_settings.h"
-#include "base/platform.h"
+#include "base/sound_switch.h"
 #include "london/problem_check.h"
 
 namespace london {
@@ -56,14 +56,14 @@ std::string Read_Problems() {
     if (opened) parse = parseProblems(contents);
     if (opened) storeProblems(parse.problems);
     if (!parse.ok) {
-        if (g.Sounds_On == -1) platform::playMediaSound("error4.wav");
+        playIfSoundsOn("error4.wav");
         return "Error finding or reading Input_file '" + g.Input_file + "'";
     }
     g.Problem_Count = FieldValue(static_cast<int>(parse.problems.size()));
     std::string feedback = "Successfully read in " + std::to_string(parse.problems.size()) + " problems";
     const std::string check = checkSummary(parse.problems);
     if (!check.empty()) feedback += "\r\n" + check;
-    if (g.Sounds_On == -1) platform::playMediaSound("info.wav");
+    playIfSoundsOn("info.wav");
     return feedback;
 }
 

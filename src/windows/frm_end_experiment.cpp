@@ -7,6 +7,7 @@
 
 #include "base/global_settings.h"
 #include "base/platform.h"
+#include "base/sound_switch.h"
 #include "experiment/data_file.h"
 #include "experiment/experiment_end.h"
 #include "experiment/experiment_files.h"
@@ -18,10 +19,6 @@
 using namespace formkit;
 
 namespace {
-
-void play(const char* sound) {
-    if (settings().Sounds_On == -1) platform::playMediaSound(sound);
-}
 
 QString shown(const std::string& text) { return QString::fromStdString(text).replace("\r\n", "\n"); }
 
@@ -122,7 +119,7 @@ void frm_EndExperiment::Form_Load() {
         problems += (problems.empty() ? "" : "\r\n\r\n");
         problems += "Some records could not be written. The files affected:\r\n" + lost;
     }
-    play("tada.wav");
+    playIfSoundsOn("tada.wav");
     // Nothing goes wrong unseen: the experimenter is told here, at the end of the run.
     if (!problems.empty()) platform::dialogs().message(problems);
 }
@@ -136,7 +133,7 @@ void frm_EndExperiment::cmdFinished_Click() {
         return;
     }
     frameFreeAnswer->hide();
-    play("tada.wav");
+    playIfSoundsOn("tada.wav");
 }
 
 void frm_EndExperiment::cmdShowData_Click() {
@@ -152,7 +149,7 @@ void frm_EndExperiment::cmdRestart_Click() {
 
 void frm_EndExperiment::cmdExit_Click() {
     windows::close(WindowId::frm_Background);
-    play("fade.wav");
+    playIfSoundsOn("fade.wav");
     experimentFiles().close();
     close();
 }

@@ -6,6 +6,7 @@
 
 #include "base/global_settings.h"
 #include "base/platform.h"
+#include "base/sound_switch.h"
 #include "experiment/data_file.h"
 #include "kit/ui_form_close.h"
 #include "kit/ui_form_menu.h"
@@ -82,7 +83,7 @@ void frm_Instructions::Form_Load() {
     } else if (g.Practice_Over == -1) {
         if (g.Group_Instruction == 1 || g.Group_Instruction == 2) Load_Instruction(2 + g.Group_Instruction);
     }
-    if (g.Sounds_On == -1) platform::playMediaSound("goin.wav");
+    playIfSoundsOn("goin.wav");
 }
 
 void frm_Instructions::Load_Instruction(int n) {
@@ -104,7 +105,7 @@ void frm_Instructions::Load_Instruction(int n) {
                                         lblCurrentInstructionFile->y());
         lblCurrentInstructionFile->show();
     }
-    if (settings().Sounds_On == -1) platform::playMediaSound("startmodern.wav");
+    playIfSoundsOn("startmodern.wav");
 }
 
 void frm_Instructions::cmdOK_Click() {

@@ -10,6 +10,7 @@
 
 #include "base/global_settings.h"
 #include "base/platform.h"
+#include "base/sound_switch.h"
 #include "kit/ui_form_close.h"
 #include "experiment/subject_answers.h"
 #include "kit/ui_form_menu.h"
@@ -115,7 +116,7 @@ void frm_SubjectData::Form_Load() {
     g.Year = 99;
     g.Field = "?";
     g.Occupation = "?";
-    if (g.Sounds_On == -1) platform::playMediaSound("goin.wav");
+    playIfSoundsOn("goin.wav");
 }
 
 bool frm_SubjectData::eventFilter(QObject* watched, QEvent* event) {
