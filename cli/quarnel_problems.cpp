@@ -2,8 +2,10 @@
 // One line per problem, then a count; exit status 1 when a problem is wrong or the file
 // cannot be read, 2 for a wrong command line.
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "base/file_reader.h"
 #include "london/problem_check.h"
 #include "london/problem_reader.h"
 
@@ -12,12 +14,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: quarnel-problems FILE\n");
         return 2;
     }
-    std::string contents;
-    if (!london::readWholeFile(argv[1], contents)) {
+    const std::optional<std::string> contents = readWholeFile(argv[1]);
+    if (!contents) {
         std::fprintf(stderr, "quarnel-problems: cannot read '%s'\n", argv[1]);
         return 1;
     }
-    const london::ProblemParse parse = london::parseProblems(contents);
+    const london::ProblemParse parse = london::parseProblems(*contents);
     const size_t complete = parse.ok ? parse.problems.size() : parse.problems.size() - 1;
     int wrong = 0;
     std::string line;

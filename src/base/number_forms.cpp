@@ -113,7 +113,11 @@ double roundHalfEven(double x, int decimals) {
     return d.negative ? -result : result;
 }
 
-std::optional<int16_t> wholeFromText(std::string_view text) {
+std::optional<int16_t> wholeFromText(std::string_view text, WholeFailure* why) {
+    auto fails = [why](WholeFailure failure) -> std::optional<int16_t> {
+        if (why) *why = failure;
+        return std::nullopt;
+    };
     size_t i = 0, n = text.size();
     while (i < n && isBlank(text[i])) ++i;
     while (n > i && isBlank(text[n - 1])) --n;
@@ -134,11 +138,11 @@ std::optional<int16_t> wholeFromText(std::string_view text) {
             else if (text[i] != '0') fractionBeyond = true;
         }
     }
-    if (digits == 0 || i != n) return std::nullopt;
+    if (digits == 0 || i != n) return fails(WholeFailure::NotANumber);
     if (firstFraction > '5' || (firstFraction == '5' && (fractionBeyond || magnitude % 2 == 1))) ++magnitude;
     const long value = negative ? -magnitude : magnitude;
     if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
-        return std::nullopt;
+        return fails(WholeFailure::OutOfRange);
     return static_cast<int16_t>(value);
 }
 

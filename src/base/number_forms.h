@@ -18,8 +18,9 @@ double roundHalfEven(double x, int decimals);
 // allowed, an optional sign, digits with an optional decimal fraction after a full stop
 // ("12.5", "12.", ".5"), the fraction rounded half to even ("2.5" -> 2, "3.5" -> 4).
 // No value for anything else (empty, letters, "3c", exponents such as "1e3", a decimal
-// comma) or for a result outside -32768..32767.
-std::optional<int16_t> wholeFromText(std::string_view text);
+// comma) or for a result outside -32768..32767; `why` then tells which of the two it was.
+enum class WholeFailure { NotANumber, OutOfRange };
+std::optional<int16_t> wholeFromText(std::string_view text, WholeFailure* why = nullptr);
 
 // Written forms: a full stop as decimal separator, "-" for negatives, no grouping, no
 // blanks, no decimal point for a whole value ("5"), a zero before the point of a fraction

@@ -8,7 +8,6 @@
 // is dropped silently.
 #include <sys/types.h>
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,10 +67,5 @@ private:
 // then ENOSPC). Returns the call that was installed before; nullptr restores ::write.
 using WriteCall = ssize_t (*)(int fd, const void* data, size_t size);
 WriteCall installWriteCall(WriteCall call);
-
-// Reads a whole text file (instructions, debriefing): every line, without its line end
-// (CR LF or LF), followed by CR LF; Latin-1 bytes become UTF-8. An empty file gives "".
-// No value for a file that cannot be read; `error` then names the path.
-std::optional<std::string> readTextFile(const std::string& path, std::string* error = nullptr);
 
 }  // namespace records

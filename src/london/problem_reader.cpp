@@ -1,9 +1,9 @@
 #include "london/problem_reader.h"
 
-#include <cstdio>
 #include <optional>
 
 #include "base/latin1.h"
+#include "base/number_forms.h"
 
 namespace london {
 
@@ -49,42 +49,6 @@ private:
     size_t pos_ = 0;
 };
 
-enum class Whole { Number, NotANumber, OutOfRange };
-
-// A decimal number, optionally signed and with a fraction, rounded half to even.
-Whole wholeValue(const std::string& text, int16_t& out) {
-    size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    long whole = 0;
-    bool digits = false, tooLarge = false;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        digits = true;
-        whole = whole * 10 + (text[i] - '0');
-        if (whole > 100000) tooLarge = true, whole = 100000;
-    }
-    int firstFraction = -1;  // the first decimal after the point
-    bool moreFraction = false;
-    if (i < text.size() && text[i] == '.') {
-        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-            digits = true;
-            if (firstFraction < 0) firstFraction = text[i] - '0';
-            else if (text[i] != '0') moreFraction = true;
-        }
-    }
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (!digits || i != text.size()) {
-        out = 0;
-        return Whole::NotANumber;
-    }
-    if (firstFraction > 5 || (firstFraction == 5 && (moreFraction || whole % 2 == 1))) ++whole;
-    const long value = negative ? -whole : whole;
-    if (tooLarge || value < -32768 || value > 32767) return Whole::OutOfRange;
-    out = static_cast<int16_t>(value);
-    return Whole::Number;
-}
-
 }  // namespace
 
 ProblemParse parseProblems(std::string_view contents) {
@@ -102,10 +66,13 @@ ProblemParse parseProblems(std::string_view contents) {
             const std::string value = reader.next();
             int16_t* number = field == 1 ? &p.Nr : field == 4 ? &p.Discs : field == 7 ? &p.Minimum : nullptr;
             if (number) {
-                if (wholeValue(value, *number) == Whole::OutOfRange) {
+                WholeFailure why{};
+                const std::optional<int16_t> whole = wholeFromText(value, &why);
+                if (!whole && why == WholeFailure::OutOfRange) {
                     parse.failure = "value " + std::to_string(field) + " of " + where + " is outside -32768..32767";
                     return parse;
                 }
+                *number = whole.value_or(0);  // a value that is not a number counts as 0
                 continue;
             }
             std::string& text = field == 2 ? p.Type : field == 3 ? p.Heights : field == 5 ? p.Start
@@ -115,18 +82,6 @@ ProblemParse parseProblems(std::string_view contents) {
     }
     parse.ok = true;
     return parse;
-}
-
-bool readWholeFile(const std::string& path, std::string& contents) {
-    contents.clear();
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    char buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) contents.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return !failed;
 }
 
 }  // namespace london

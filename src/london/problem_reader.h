@@ -33,7 +33,4 @@ struct ProblemParse {
 
 ProblemParse parseProblems(std::string_view contents);
 
-// The whole file; false when it cannot be opened or read.
-bool readWholeFile(const std::string& path, std::string& contents);
-
 }  // namespace london

@@ -1,5 +1,6 @@
 #include "london/problem_tables.h"
 
+#include "base/file_reader.h"
 #include "base/global_settings.h"
 #include "base/sound_switch.h"
 #include "london/problem_check.h"
@@ -50,11 +51,11 @@ std::optional<Problem> problemAt(long long k) {
 
 std::string Read_Problems() {
     GlobalSettings& g = settings();
-    std::string contents;
     ProblemParse parse;
-    const bool opened = readWholeFile(g.Input_file, contents);
-    if (opened) parse = parseProblems(contents);
-    if (opened) storeProblems(parse.problems);
+    if (const std::optional<std::string> contents = readWholeFile(g.Input_file)) {
+        parse = parseProblems(*contents);
+        storeProblems(parse.problems);
+    }
     if (!parse.ok) {
         playIfSoundsOn("error4.wav");
         return "Error finding or reading Input_file '" + g.Input_file + "'";

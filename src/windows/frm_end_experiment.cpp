@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "base/file_reader.h"
 #include "base/global_settings.h"
 #include "base/platform.h"
 #include "base/sound_switch.h"
-#include "experiment/data_file.h"
 #include "experiment/experiment_end.h"
 #include "experiment/experiment_files.h"
 #include "experiment/experiment_records.h"
@@ -107,7 +107,7 @@ void frm_EndExperiment::Form_Load() {
     std::string problems;
     const std::string debriefing = g.Input_Folder + "debriefing.txt";
     std::string readError;
-    if (const auto text = records::readTextFile(debriefing, &readError)) txtDebriefing->setPlainText(shown(*text));
+    if (const auto text = readTextFile(debriefing, &readError)) txtDebriefing->setPlainText(shown(*text));
     else problems = "The debriefing text cannot be shown:\r\n" + readError;
 
     const std::string closing = writeClosingRecords();

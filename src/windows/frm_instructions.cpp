@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "base/file_reader.h"
 #include "base/global_settings.h"
 #include "base/platform.h"
 #include "base/sound_switch.h"
-#include "experiment/data_file.h"
 #include "kit/ui_form_close.h"
 #include "kit/ui_form_menu.h"
 #include "kit/form_kit.h"
@@ -91,7 +91,7 @@ void frm_Instructions::Load_Instruction(int n) {
     txtInstruction->clear();
     const std::string path = settings().Input_Folder + InstructionFiles[n];
     std::string error;
-    if (const auto text = records::readTextFile(path, &error)) {
+    if (const auto text = readTextFile(path, &error)) {
         txtInstruction->setPlainText(QString::fromStdString(*text).replace("\r\n", "\n"));
     } else {
         // The subject can still go on; the experimenter learns which file is missing.

@@ -75,6 +75,25 @@ private slots:
         if (valid) QCOMPARE(int(*got), expected);
     }
 
+    // The problem file counts a value that is not a number as 0 but refuses one out of range.
+    void tellsWhyAWholeNumberIsRefused_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("outOfRange");
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("letters") << "abc" << false;
+        QTest::newRow("decimal comma") << "3,5" << false;
+        QTest::newRow("rounds past the top") << "32767.5" << true;
+        QTest::newRow("below") << "-32769" << true;
+        QTest::newRow("far above") << "99999999999999999999" << true;
+    }
+    void tellsWhyAWholeNumberIsRefused() {
+        QFETCH(QString, typed);
+        QFETCH(bool, outOfRange);
+        WholeFailure why = outOfRange ? WholeFailure::NotANumber : WholeFailure::OutOfRange;
+        QVERIFY(!wholeFromText(typed.toStdString(), &why).has_value());
+        QCOMPARE(why == WholeFailure::OutOfRange, outOfRange);
+    }
+
     void writesNumbers_data() {
         QTest::addColumn<bool>("single");
         QTest::addColumn<double>("value");

@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "base/file_reader.h"
 #include "experiment/data_file.h"
 
 using namespace records;
