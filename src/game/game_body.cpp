@@ -1,5 +1,6 @@
 #include "game/game_body.h"
 
+#include "base/global_settings.h"
 #include "base/number_forms.h"
 #include "base/platform.h"
 #include "base/sound_switch.h"
@@ -20,6 +21,11 @@ GameBody::GameBody(BodyTraits t) : view(t.puzzle.slotsPerTower * 3), traits(t) {
 }
 
 std::string modeText(WorkMode mode) { return mode == WorkMode::epistemic ? "epistemic" : "pragmatic"; }
+
+int16_t GameBody::discsFromSettings() {
+    const auto discs = wholeFromText(settings().nr_discs);
+    return discs ? *discs : 5;
+}
 
 double GameBody::now() const { return platform::clock().monotonic(); }
 
@@ -82,18 +88,21 @@ double GameBody::showScoreAndTime(double minimum, double seconds) {
     return score;
 }
 
+void GameBody::checkOption(ViewKey on, ViewKey off) {
+    view.checked[on] = true;
+    view.checked[off] = false;
+}
+
 void GameBody::optDisabled_Click() {
     enableMainInteractions(false);
     setText(key::lblFeedback, "Main interactions disabled!");
-    view.checked[key::optDisabled] = true;
-    view.checked[key::optEnabled] = false;
+    checkOption(key::optDisabled, key::optEnabled);
 }
 
 void GameBody::optEnabled_Click() {
     enableMainInteractions(true);
     setText(key::lblFeedback, "Interactions enabled!");
-    view.checked[key::optEnabled] = true;
-    view.checked[key::optDisabled] = false;
+    checkOption(key::optEnabled, key::optDisabled);
 }
 
 // State commands ---------------------------------------------------------------------

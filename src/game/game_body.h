@@ -18,6 +18,7 @@
 #include "game/history_trace.h"
 #include "puzzle/rules.h"
 #include "puzzle/stored_states.h"
+#include "puzzle/towers.h"
 
 // Window-only actions a game asks for.
 class GameHost {
@@ -73,6 +74,8 @@ struct BodyTraits {
     // Mode switches: times, records and the duration line (only the Hanoi window keeps them).
     bool timedModeSwitches = true;
     const char* exploreFeedback = "Switching into exploration mode";
+    // The sound of a game start by its number of discs.
+    enum class StartSounds { Hanoi, London } startSounds = StartSounds::Hanoi;
 };
 
 // The two working modes of a game: solve mode and explore mode.
@@ -263,6 +266,16 @@ protected:
     // The shared part of a game start: counters, copy mark, mouse state and mode back to
     // their start values, the common labels emptied.
     void resetCounters();
+    // The sound of a game start, by the number of discs and the window's kind.
+    void playStartSound();
+    // The disc count the settings hand a window as it opens: nr_discs, 5 when it is no number.
+    static int16_t discsFromSettings();
+    // Every disc picture drawn anew from a position: the slots emptied, then each tower's
+    // discs from the bottom up. A held disc is let go.
+    template <class Tower>
+    void drawDiscs(const puzzle::Position<Tower>& towers);
+    // Shows the option button `on` selected and its partner `off` not.
+    void checkOption(ViewKey on, ViewKey off);
 
     // Modal boxes, after the window has shown every change made so far.
     void message(const std::string& text, const std::string& title = "", platform::Icon icon = platform::Icon::None);
@@ -316,6 +329,19 @@ private:
                        bool recordsEmptyTower);
     void puzzleButton(const char* action, int x, int y);
 };
+
+template <class Tower>
+void GameBody::drawDiscs(const puzzle::Position<Tower>& towers) {
+    letGo();  // the held disc's picture goes back to its slot
+    const int perTower = traits.puzzle.slotsPerTower;
+    for (size_t s = 1; s < view.DiscSpace.size(); ++s) view.DiscSpace[s] = SlotView{};
+    for (int t = 1; t <= 3; ++t) {
+        for (int k = 1; k <= towers[t].Count && k <= perTower; ++k) {
+            const int16_t d = towers[t].Slot[k];
+            if (d != 0) view.DiscSpace[static_cast<size_t>(k + perTower * (t - 1))] = SlotView{discPicture(d), std::to_string(d)};
+        }
+    }
+}
 
 // A tower 1 to 3 drawn from the current random generator, each equally likely.
 int16_t drawTower();

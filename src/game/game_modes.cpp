@@ -7,8 +7,10 @@ constexpr int KeyShift = 16, KeyLeft = 37, KeyRight = 39;
 }
 
 void GameBody::showModeOption(bool explore) {
-    view.checked[key::optEpistemic] = explore;
-    view.checked[key::optPragmatic] = !explore;
+    if (explore)
+        checkOption(key::optEpistemic, key::optPragmatic);
+    else
+        checkOption(key::optPragmatic, key::optEpistemic);
 }
 
 void GameBody::optEpistemic_Click() {

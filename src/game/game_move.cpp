@@ -4,7 +4,28 @@
 
 namespace {
 const char* const CountFull = "Error: No more moves can be counted in this game; please start a new game.";
-}
+
+// The start sound by the number of discs. The two kinds of window band the counts
+// differently: the Hanoi windows 1-3, 4-6, 7-9, 10; the London/Veldmoor windows 1-3, 4-5,
+// 6-7, 8-10.
+struct StartSound {
+    const char* hanoi;
+    const char* london;
+};
+const StartSound StartSoundByDiscs[11] = {
+    {nullptr, nullptr},
+    {"StartMusic.wav", "StartMusic.wav"},  // 1
+    {"StartMusic.wav", "StartMusic.wav"},  // 2
+    {"StartMusic.wav", "StartMusic.wav"},  // 3
+    {"klingklong.wav", "klingklong.wav"},  // 4
+    {"klingklong.wav", "klingklong.wav"},  // 5
+    {"klingklong.wav", "duschdong.wav"},   // 6
+    {"duschdong.wav", "duschdong.wav"},    // 7
+    {"duschdong.wav", "ohno.wav"},         // 8
+    {"duschdong.wav", "ohno.wav"},         // 9
+    {"ohno.wav", "ohno.wav"},              // 10
+};
+}  // namespace
 
 void GameBody::reportRefusal(const puzzle::Refusal& r) {
     setError(r.message);
@@ -134,4 +155,13 @@ void GameBody::message(const std::string& text, const std::string& title, platfo
 std::string GameBody::input(const std::string& prompt, const std::string& title, const std::string& answer) {
     if (host) host->showNow();
     return platform::dialogs().input(prompt, title, answer);
+}
+
+void GameBody::playStartSound() {
+    // Beyond 1 to 10 discs a Hanoi window sounds as for the nearest count; a London/Veldmoor
+    // window stays silent.
+    if (traits.startSounds == BodyTraits::StartSounds::Hanoi)
+        play(StartSoundByDiscs[n < 1 ? 1 : n > 10 ? 10 : n].hanoi);
+    else if (n >= 1 && n <= 10)
+        play(StartSoundByDiscs[n].london);
 }

@@ -73,11 +73,9 @@ std::string HanoiGame::buildState() const { return puzzle::buildHanoiState(tower
 void HanoiGame::Form_Load() {
     EpistemicEnabled = -1;
     ShowMenus();
-    const GlobalSettings& g = settings();
-    const auto discs = wholeFromText(g.nr_discs);
-    n = discs ? *discs : 5;
+    n = discsFromSettings();
     copyWindowOptions();
-    RunningMode = runMode(g.Running_mode);
+    RunningMode = runMode(settings().Running_mode);
 }
 
 void HanoiGame::openWindow() {
@@ -278,13 +276,6 @@ void HanoiGame::New_Game() {
         if (recorder) recorder->trialEvent("Start_Trial", CurrentState, "nil", modeText(DevMode), now() - TrialStart, FieldValue(999));
         setText(key::lbl_duration, "Starting trial!");
     }
-}
-
-void HanoiGame::playStartSound() {
-    if (n <= 3) play("StartMusic.wav");
-    else if (n <= 6) play("klingklong.wav");
-    else if (n <= 9) play("duschdong.wav");
-    else play("ohno.wav");
 }
 
 bool HanoiGame::askTower(const std::string& prompt, const std::string& title, int16_t empty, int16_t& out) {

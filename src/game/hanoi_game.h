@@ -90,8 +90,6 @@ public:
 protected:
     // A variant with its own answers where the windows differ.
     explicit HanoiGame(BodyTraits traits);
-    // The sound of a game start, by the number of discs.
-    void playStartSound();
 
     // Where the twin draws differently.
     bool shortPolesOnlyForFive = false;

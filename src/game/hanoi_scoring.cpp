@@ -31,15 +31,13 @@ void HanoiGame::Read_Time_Cost_Factor() {
 
 void HanoiGame::OptionMovesAndTime_Click() {
     MovesAndTime = -1;
-    view.checked[key::OptionMovesAndTime] = true;
-    view.checked[key::OptionMovesOnly] = false;
+    checkOption(key::OptionMovesAndTime, key::OptionMovesOnly);
     Read_Time_Cost_Factor();
 }
 
 void HanoiGame::OptionMovesOnly_Click() {
     MovesAndTime = 0;
-    view.checked[key::OptionMovesAndTime] = false;
-    view.checked[key::OptionMovesOnly] = true;
+    checkOption(key::OptionMovesOnly, key::OptionMovesAndTime);
 }
 
 void HanoiGame::Timer1_Timer() {

@@ -52,8 +52,9 @@ void HanoiTwinGame::Form_Load() {
     TargetTower = tower(g.Target_Tower, 3);
     HelpTower = g.Help_Tower >= 1 && g.Help_Tower <= 3 ? g.Help_Tower : static_cast<int16_t>(6 - SourceTower - TargetTower);
     view.Pole[TargetTower] = "media/PoleBlue.gif";
-    const auto discs = wholeFromText(g.nr_discs);
-    n = discs && *discs >= 1 && *discs <= 10 ? *discs : 5;
+    // The twin takes only a count its towers hold.
+    const int16_t discs = discsFromSettings();
+    n = discs >= 1 && discs <= 10 ? discs : 5;
     // Read as "Translate" reads a state text; with 10 discs the towers stay empty.
     Restore_State(g.Twin_State);
     readTwinHandOver();

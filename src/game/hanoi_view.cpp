@@ -6,17 +6,9 @@
 #include "base/global_settings.h"
 
 void HanoiGame::Redraw_Discs() {
-    letGo();  // the held disc's picture goes back to its slot
-    for (size_t s = 1; s < view.DiscSpace.size(); ++s) view.DiscSpace[s] = SlotView{};
+    // The five discriminable discs exist for five discs only.
     if (!keepsDiscSuffix && (DiscSuffix == "_5d" || DiscSuffix == "_blue") && n != 5) DiscSuffix = "";
-    for (int t = 1; t <= 3; ++t) {
-        for (int k = 1; k <= towers[t].Count && k <= SlotsPerTower; ++k) {
-            const int16_t d = towers[t].Slot[k];
-            SlotView& slot = view.DiscSpace[k + SlotsPerTower * (t - 1)];
-            if (d != 0) slot.picture = discPicture(d);
-            slot.tag = std::to_string(d);
-        }
-    }
+    drawDiscs(towers);
 }
 
 void HanoiGame::Draw_Hanoi_Poles() {

@@ -34,6 +34,7 @@ BodyTraits londonTraits() {
     t.explorePCount = false;
     t.exploreTotal = true;
     t.timedModeSwitches = false;
+    t.startSounds = BodyTraits::StartSounds::London;
     return t;
 }
 
@@ -102,9 +103,7 @@ void LondonGame::Build_State() { CurrentState = buildState(); }
 int16_t LondonGame::topDisc(int16_t tower) const { return puzzle::topDisc(towers[tower], 0); }
 
 void LondonGame::Form_Load() {
-    const GlobalSettings& g = settings();
-    const auto discs = wholeFromText(g.nr_discs);
-    n = discs ? *discs : 5;
+    n = discsFromSettings();
     ScrollSpeed = 5;
     objectsEnabled = false;
     copyWindowOptions();
@@ -134,15 +133,8 @@ bool LondonGame::New_Game() {
     Build_State();
     setText(key::txtState, CurrentState);
     startAnew(true);
-    startSound();
+    playStartSound();
     return true;
-}
-
-void LondonGame::startSound() {
-    if (n >= 1 && n <= 3) play("StartMusic.wav");
-    else if (n == 4 || n == 5) play("klingklong.wav");
-    else if (n == 6 || n == 7) play("duschdong.wav");
-    else if (n >= 8 && n <= 10) play("ohno.wav");
 }
 
 void LondonGame::startAnew(bool resetHistory) {
@@ -165,17 +157,7 @@ void LondonGame::startAnew(bool resetHistory) {
     StartTime = now();
 }
 
-void LondonGame::Redraw_Discs() {
-    letGo();  // the held disc's picture goes back to its slot
-    for (size_t s = 1; s < view.DiscSpace.size(); ++s) view.DiscSpace[s] = SlotView{};
-    for (int16_t t = 1; t <= 3; ++t) {
-        for (int16_t s = 1; s <= towers[t].Count && s <= SlotsPerTower; ++s) {
-            const int16_t d = towers[t].Slot[s];
-            if (d == 0) continue;
-            view.DiscSpace[static_cast<size_t>(SlotsPerTower * (t - 1) + s)] = SlotView{discPicture(d), std::to_string(d)};
-        }
-    }
-}
+void LondonGame::Redraw_Discs() { drawDiscs(towers); }
 
 bool LondonGame::Restore_State(const std::string& text) {
     const london::StateReading read = london::readCheckedState(text, towers);
@@ -250,14 +232,12 @@ void LondonGame::setInteractions(bool on) {
 
 void LondonGame::optEnabled_Click() {
     setInteractions(true);
-    view.checked[key::optEnabled] = true;
-    view.checked[key::optDisabled] = false;
+    checkOption(key::optEnabled, key::optDisabled);
 }
 
 void LondonGame::optDisabled_Click() {
     setInteractions(false);
-    view.checked[key::optDisabled] = true;
-    view.checked[key::optEnabled] = false;
+    checkOption(key::optDisabled, key::optEnabled);
 }
 
 // Moves and goals ----------------------------------------------------------------------

@@ -79,7 +79,6 @@ protected:
     bool randomMoveAllowed(int16_t f, int16_t t) const override;
     void demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) override;
 
-    void startSound();
     // The pure questions and messages of the poles and problems come after the window
     // has shown every change.
     void showFirst();

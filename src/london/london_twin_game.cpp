@@ -13,8 +13,7 @@ void LondonTwinGame::Form_Load() {
     GlobalSettings& g = settings();
     objectsEnabled = false;
     view.Platform = "media/platformS.gif";
-    const auto discs = wholeFromText(g.nr_discs);
-    n = discs ? *discs : 5;
+    n = discsFromSettings();
     for (int16_t t = 1; t <= 3; ++t) towers[t].Height = g.Pole_Height[t];
     Draw_Poles();
     Restore_State(g.Twin_State);
@@ -96,7 +95,7 @@ bool LondonTwinGame::New_Twin_Game() {
             Build_State();
             setText(key::txtState, CurrentState);
             startAnew(true);
-            startSound();
+            playStartSound();
             return true;
         }
         message(arranged.message, "Alert", platform::Icon::Information);

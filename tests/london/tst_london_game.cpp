@@ -7,6 +7,7 @@
 
 #include "base/fakes.h"
 #include "base/global_settings.h"
+#include "game/hanoi_game.h"
 #include "london/london_game.h"
 #include "london/problem_tables.h"
 #include "puzzle/state_text.h"
@@ -118,6 +119,37 @@ private slots:
         // The twin gets the window's pictures, not the Hanoi ones.
         g.Open_Twin_HandOver();
         QCOMPARE(QString::fromStdString(settings().Disc_Type_Suffix), pictures);
+    }
+
+    // The London/Veldmoor windows band the disc counts of their start sounds otherwise than
+    // the Hanoi windows do.
+    void startSoundDiffersFromHanoi_data() {
+        QTest::addColumn<QString>("discs");
+        QTest::addColumn<QString>("hanoi");
+        QTest::addColumn<QString>("london");
+        QTest::newRow("4") << "4" << "klingklong.wav" << "klingklong.wav";
+        QTest::newRow("6") << "6" << "klingklong.wav" << "duschdong.wav";
+        QTest::newRow("7") << "7" << "duschdong.wav" << "duschdong.wav";
+        QTest::newRow("8") << "8" << "duschdong.wav" << "ohno.wav";
+        QTest::newRow("10") << "10" << "ohno.wav" << "ohno.wav";
+    }
+
+    void startSoundDiffersFromHanoi() {
+        QFETCH(QString, discs);
+        QFETCH(QString, hanoi);
+        QFETCH(QString, london);
+        Fakes fakes;
+        LondonGame l;
+        open(l, "London", discs.toStdString().c_str());
+        QCOMPARE(QString::fromStdString(fakes.sound.last()), london);
+        resetSettings();
+        settings().Running_mode = "Test";
+        settings().nr_discs = discs.toStdString();
+        settings().Sounds_On = -1;
+        HanoiGame h;
+        h.Form_Load();
+        h.New_Game();
+        QCOMPARE(QString::fromStdString(fakes.sound.last()), hanoi);
     }
 
     void levelChanges_data() {
