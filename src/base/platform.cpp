@@ -18,6 +18,15 @@ public:
         localtime_r(&t, &local);
         return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
     }
+    LocalTime localTime() const override {
+        timespec ts{};
+        clock_gettime(CLOCK_REALTIME, &ts);
+        std::tm local{};
+        localtime_r(&ts.tv_sec, &local);
+        return {{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec},
+                static_cast<int>(ts.tv_nsec / 1000000),
+                static_cast<int>(local.tm_gmtoff / 60)};
+    }
     double monotonic() const override {
         using namespace std::chrono;
         return duration<double>(steady_clock::now().time_since_epoch()).count();

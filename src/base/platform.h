@@ -13,11 +13,21 @@ struct DateTime {
     bool operator==(const DateTime&) const = default;
 };
 
+// The local date and time with its milliseconds and its offset from UTC, for the tables'
+// clock column.
+struct LocalTime {
+    DateTime date;
+    int millisecond = 0;
+    int utcOffsetMinutes = 0;
+};
+
 class Clock {
 public:
     virtual ~Clock() = default;
     virtual DateTime now() const = 0;      // local date and time
     virtual double monotonic() const = 0;  // seconds, with fraction; only differences mean anything
+    // now() with milliseconds and the UTC offset; a clock without them gives 0 for both.
+    virtual LocalTime localTime() const { return {now(), 0, 0}; }
 };
 
 class Random {

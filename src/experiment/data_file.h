@@ -32,6 +32,8 @@ public:
     // run's lines start on a line of their own. repairedLine() tells whether it was needed.
     [[nodiscard]] bool openOnOwnLine(const std::string& path);
     bool repairedLine() const { return repaired_; }
+    // Whether the file was missing or empty when it was opened.
+    bool wasEmpty() const { return sizeAtOpen_ <= 0; }
     // Writes the encoded record with one write call. Fails for a file that is not open,
     // a record that is not well formed, and a failed or short write. A short write (a
     // full disk) is cut back to the file's length before it, so no part of a record stays.

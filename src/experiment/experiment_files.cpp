@@ -1,12 +1,14 @@
 #include "experiment/experiment_files.h"
 
 #include "base/global_settings.h"
+#include "experiment/tidy_tables.h"
 
 namespace {
 
-std::array<const std::string*, ExperimentFiles::Count> paths() {
+std::array<std::string, ExperimentFiles::Count> paths() {
     const GlobalSettings& g = settings();
-    return {&g.Macro_File, &g.Micro_File, &g.States_File, &g.Moves_File};
+    return {g.Macro_File, g.Micro_File, g.States_File, g.Moves_File, g.Output_Folder + tables::EventsFile,
+            g.Output_Folder + tables::TrialsFile};
 }
 
 }  // namespace
@@ -17,13 +19,16 @@ std::string ExperimentFiles::open() {
     repaired_.clear();
     const auto wanted = paths();
     for (int i = 0; i < Count; ++i) {
-        if (!files_[i].openOnOwnLine(*wanted[i])) {
+        if (!files_[i].openOnOwnLine(wanted[i])) {
             const std::string error = files_[i].error();
             discard();
             return error;
         }
-        if (files_[i].repairedLine()) repaired_.push_back(*wanted[i]);
+        if (files_[i].repairedLine()) repaired_.push_back(wanted[i]);
     }
+    // A table's header is its first line, written once when the file is made.
+    for (auto [which, header] : {std::pair{Events, tables::eventsHeader()}, std::pair{Trials, tables::trialsHeader()}})
+        if (files_[which].wasEmpty()) writeLine(which, header);
     return "";
 }
 
@@ -39,12 +44,18 @@ bool ExperimentFiles::isOpen() const {
 
 void ExperimentFiles::keep(Which which) {
     const auto wanted = paths();
-    lastError_[which] = files_[which].error().empty() ? *wanted[which] + " is not open" : files_[which].error();
+    lastError_[which] = files_[which].error().empty() ? wanted[which] + " is not open" : files_[which].error();
     if (failures_[which]++ == 0) firstError_[which] = lastError_[which];
 }
 
 bool ExperimentFiles::write(Which which, const records::Record& record) {
     if (files_[which].write(record)) return true;
+    keep(which);
+    return false;
+}
+
+bool ExperimentFiles::writeLine(Which which, const std::string& line) {
+    if (files_[which].writeBytes(line)) return true;
     keep(which);
     return false;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The four data files of a running experiment (macro, micro, states, moves), open from
-// the settings' Ok to the end form. A record that cannot be written does not stop the
+// The data files of a running experiment (macro, micro, states, moves, and the two tables
+// events.csv and trials.csv), open from the settings' Ok to the end form. A record that cannot be written does not stop the
 // subject: the failure is kept, per file, announced to the experimenter between trials
 // and reported again by the end form. Nothing fails silently.
 #include <array>
@@ -11,11 +11,12 @@
 
 class ExperimentFiles {
 public:
-    enum Which { Macro, Micro, States, Moves };
-    static constexpr int Count = 4;
+    enum Which { Macro, Micro, States, Moves, Events, Trials };
+    static constexpr int Count = 6;
 
-    // Opens the four files at the paths held in settings(), in the order macro, micro,
-    // states, moves, each starting on a line of its own. When one cannot be opened, those
+    // Opens the files at the paths held in settings() (the tables in its Output_Folder), in
+    // the order macro, micro, states, moves, events, trials, each starting on a line of its
+    // own; a table created here gets its header line. When one cannot be opened, those
     // already open are closed again and the error text (naming the file and why) returned;
     // an empty text means success.
     std::string open();
@@ -24,11 +25,12 @@ public:
     void discard();
     bool isOpen() const;
 
-    // Writes one record; a failure is kept for the report.
+    // Writes one record, or one table line already encoded; a failure is kept for the report.
     bool write(Which file, const records::Record& record);
+    bool writeLine(Which file, const std::string& line);
     // Hands every open file to the disk; failures are kept.
     void sync();
-    // Syncs and closes the four files; failures are kept.
+    // Syncs and closes the files; failures are kept.
     void close();
 
     // The files that missed records, each with its first error, one per line; "" if none.

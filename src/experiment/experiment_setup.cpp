@@ -5,6 +5,7 @@
 #include "base/platform.h"
 #include "experiment/experiment_files.h"
 #include "experiment/experiment_records.h"
+#include "experiment/tidy_tables.h"
 #include "experiment/tower_sequence.h"
 
 namespace {
@@ -81,11 +82,12 @@ std::string Open_Data_Files() {
     g.Moves_File = g.Output_Folder + "Moves_" + id + ".txt";
 
     ExperimentFiles& files = experimentFiles();
+    const platform::DateTime now = platform::clock().now();
+    tables::currentRun() = tables::runIdentity(id, now, 1);
     const std::string error = files.open();
     if (!error.empty()) return "The data files cannot be opened, so the experiment cannot start:\r\n" + error;
 
     using F = ExperimentFiles;
-    const platform::DateTime now = platform::clock().now();
     files.write(F::Macro, exprec::macroNewId(now));
     Write_Macro_Header();
     files.write(F::Macro, exprec::macroStart(platform::clock().now()));

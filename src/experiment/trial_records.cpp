@@ -2,7 +2,9 @@
 
 #include "base/global_settings.h"
 #include "base/number_forms.h"
+#include "base/platform.h"
 #include "experiment/experiment_files.h"
+#include "experiment/tidy_tables.h"
 
 namespace trials {
 
@@ -21,8 +23,22 @@ void both(const records::Record& r) {
 
 void writeEvent(const std::string& event, const std::string& state, const std::string& lastMove,
                 const std::string& devMode, double sinceTrialStart, const FieldValue& duration) {
-    experimentFiles().write(F::Micro,
-                            exprec::event(event, state, lastMove, devMode, rounded(sinceTrialStart), duration));
+    const double time = rounded(sinceTrialStart);
+    experimentFiles().write(F::Micro, exprec::event(event, state, lastMove, devMode, time, duration));
+    const GlobalSettings& g = settings();
+    tables::EventRow row;
+    row.group = g.Group;
+    row.device = g.Group_Device;
+    row.instruction = g.Group_Instruction;
+    row.trial = g.Current_Trial;
+    row.event = event;
+    row.state = state;
+    row.move = tables::moveText(lastMove);
+    row.mode = tables::modeName(devMode);
+    row.time = time;
+    row.duration = tables::durationValue(event, duration);
+    row.clock = tables::isoClock(platform::clock().localTime());
+    experimentFiles().writeLine(F::Events, tables::csvLine(tables::eventFields(tables::currentRun(), row)));
 }
 
 void writeTrialOpening(int16_t trial) { both(exprec::trialOpening(trial)); }
@@ -38,6 +54,7 @@ void writeMoveGroups(const std::string& state, const std::string& lastMove, cons
 
 void writeTrialResult(const TrialResult& r) {
     GlobalSettings& g = settings();
+    writeTrialRow(tables::hanoiTrial(r, g.Group_Device));
     if (r.trial < 0 || r.trial > g.Nr_of_Trials) return;
     if (r.trial > 0) experimentFiles().write(F::Macro, exprec::macroTrial(r));
     const auto i = static_cast<size_t>(r.trial);
@@ -47,6 +64,10 @@ void writeTrialResult(const TrialResult& r) {
     if (i < g.Total_Time.size()) g.Total_Time[i] = FieldValue(static_cast<float>(r.trialTime));
     if (i < g.p_Time.size()) g.p_Time[i] = FieldValue(r.pTime);
     if (i < g.e_Time.size()) g.e_Time[i] = static_cast<float>(r.eTime);
+}
+
+void writeTrialRow(const tables::TrialRow& row) {
+    experimentFiles().writeLine(F::Trials, tables::csvLine(tables::trialFields(tables::currentRun(), row)));
 }
 
 void closeTrialLines() {

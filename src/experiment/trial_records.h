@@ -8,6 +8,7 @@
 
 #include "base/field_value.h"
 #include "experiment/experiment_records.h"
+#include "experiment/tidy_tables.h"
 
 namespace trials {
 
@@ -20,10 +21,14 @@ void writeTrialOpening(int16_t trial);
 // `moves` (the solve-mode move count) stands at 50, 100, 150, 200 or 250.
 void writeMoveGroups(const std::string& state, const std::string& lastMove, const std::string& devMode,
                      double sinceTrialStart, int16_t moves);
-// A solved trial: its macro group (main trials only) and its slot of the summary arrays.
-// A trial beyond Nr_of_Trials has neither a column nor a slot and is kept only in the
-// micro, states and moves files.
+// One event line of the micro file also makes one row of events.csv.
+//
+// A solved trial: its row of trials.csv, its macro group (main trials only) and its slot
+// of the summary arrays. A trial beyond Nr_of_Trials has neither a macro column nor a
+// slot and is kept in the micro, states and moves files and the tables.
 void writeTrialResult(const TrialResult& result);
+// One finished trial's row of trials.csv.
+void writeTrialRow(const tables::TrialRow& row);
 // Ends the trial's states and moves lines and hands the data files to the disk.
 void closeTrialLines();
 

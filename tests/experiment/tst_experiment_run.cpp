@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+#include <map>
 
 #include "base/fakes.h"
 #include "base/global_settings.h"
@@ -30,8 +31,8 @@
 namespace {
 
 const QString Golden = QUARNEL_SOURCE_DIR "/tests/experiment/golden/";
-const QStringList Files = {"Macro.txt",   "micro_7.txt", "States_7.txt",    "Moves_7.txt",
-                           "Summary.txt", "Sum_SPSS.txt", "FreeAnswer_7.txt"};
+const QStringList Files = {"Macro.txt",   "micro_7.txt",  "States_7.txt",     "Moves_7.txt", "Summary.txt",
+                           "Sum_SPSS.txt", "FreeAnswer_7.txt", "events.csv",  "trials.csv"};
 
 template <class T = QWidget>
 T* control(const QString& window, const QString& name) {
@@ -48,6 +49,54 @@ void click(const QString& window, const QString& name) {
 QByteArray masked(QByteArray bytes) {
     static const QRegularExpression dateTime("#\\d{4}-\\d\\d-\\d\\d( \\d\\d:\\d\\d:\\d\\d)?#");
     return QString::fromLatin1(bytes).replace(dateTime, "#date-time#").toLatin1();
+}
+
+// A table's rows as maps from column name to value (the first row names the columns).
+std::vector<std::map<std::string, std::string>> named(const std::vector<datafiles::Row>& rows, size_t header = 0) {
+    std::vector<std::map<std::string, std::string>> out;
+    for (size_t k = header + 1; k < rows.size(); ++k) {
+        if (rows[k].size() != rows[header].size()) continue;
+        std::map<std::string, std::string> row;
+        for (size_t c = 0; c < rows[k].size(); ++c) row[rows[header][c]] = rows[k][c];
+        out.push_back(row);
+    }
+    return out;
+}
+
+// Every main trial's row of trials.csv holds what its Macro.txt group and its
+// Summary.txt line hold, value for value; the practice trial has a row of its own.
+void trialsTableAgreesWithMacroAndSummary(const std::string& output) {
+    const auto trials = named(datafiles::fileRows(output + "trials.csv"));
+    const auto macroRows = datafiles::fileRows(output + "Macro.txt");
+    QCOMPARE(int(macroRows.size()), 4);
+    const auto macro = named({macroRows[1], macroRows[2]});
+    QCOMPARE(int(macro.size()), 1);
+    const auto summary = named(datafiles::fileRows(output + "Summary.txt"), 1);
+    QCOMPARE(int(trials.size()), 1 + 3);
+    QCOMPARE(trials[0].at("trial"), std::string("0"));
+    const std::pair<const char*, const char*> fromMacro[] = {
+        {"discs", "discs_"},         {"source", "Source_"},     {"target", "Target_"},
+        {"moves", "Moves_"},         {"solve_moves", "pMov_"},  {"explore_moves", "eMov_"},
+        {"mode_switches", "eSwitch_"}, {"total_time_s", "Time_"}, {"solve_time_s", "pTime_"},
+        {"explore_time_s", "eTime_"}, {"refused_drops", "EDrops_"}, {"refused_lifts", "ELifts_"},
+        {"planning_time_s", "f_a_l_"}};
+    const std::pair<const char*, const char*> fromSummary[] = {
+        {"moves", "Total_Moves(i)"}, {"solve_moves", "p_Moves(i)"}, {"explore_moves", "e_Moves(i)"},
+        {"total_time_s", "Total_Time(i)"}, {"solve_time_s", "p_Time(i)"}, {"explore_time_s", "e_Time(i)"}};
+    for (int i = 1; i <= 3; ++i) {
+        const auto& row = trials[size_t(i)];
+        const std::string k = std::to_string(i);
+        QCOMPARE(row.at("trial"), macro[0].at("Trial_" + k));
+        QCOMPARE(row.at("subject"), macro[0].at("ID"));
+        for (auto [column, name] : fromMacro)
+            QVERIFY2(std::stod(row.at(column)) == std::stod(macro[0].at(name + k)), column);
+        const auto& line = summary[size_t(i - 1)];
+        QCOMPARE(line.at("Trial"), row.at("trial"));
+        for (auto [column, name] : fromSummary)
+            QVERIFY2(std::stod(row.at(column)) == std::stod(line.at(name)), column);
+        QCOMPARE(std::stod(row.at("planning_time_s")) + std::stod(row.at("execution_time_s")),
+                 std::stod(row.at("total_time_s")));
+    }
 }
 
 void hanoi(int n, int f, int t, std::vector<std::pair<int, int>>& out) {
@@ -178,6 +227,7 @@ private slots:
             QVERIFY2(kept.open(QIODevice::ReadOnly), qPrintable(name));
             QCOMPARE(masked(bytes), masked(kept.readAll()));
         }
+        trialsTableAgreesWithMacroAndSummary(output.toStdString());
     }
 };
 
