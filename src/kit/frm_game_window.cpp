@@ -14,6 +14,7 @@
 #include <QScrollBar>
 
 #include "kit/ui_window_kit.h"
+#include "kit/windows.h"
 
 using kit::indexed;
 using kit::px;
@@ -72,6 +73,15 @@ frm_GameWindow::frm_GameWindow(std::unique_ptr<GameBody> game, WindowId id, QWid
 frm_GameWindow::~frm_GameWindow() { game_->host = nullptr; }
 
 void frm_GameWindow::opened() { loaded_ = true; }
+
+void frm_GameWindow::exitToMenu() {
+    windows::show(WindowId::frm_SelectTowers);
+    close();
+}
+
+void frm_GameWindow::closedToMenu(QCloseEvent* e) {
+    if (e->spontaneous()) windows::show(WindowId::frm_SelectTowers);
+}
 
 namespace {
 bool isUserInput(QEvent::Type type) {

@@ -110,6 +110,12 @@ protected:
     void viewAll();
     // Finishes the opening: the clock may run from now on.
     void opened();
+    // "E&xit to menu" of a main window: the start menu comes back, then the window closes.
+    void exitToMenu();
+    // A main window closed by the window system (its close box, Alt+F4) outside an
+    // experiment leaves the program at its start menu, as "E&xit to menu" does, instead of
+    // ending it with its last window.
+    void closedToMenu(QCloseEvent* e);
     // A twin opens beside its main window, placed when it is first shown and its size is final.
     void placeBesideOnShow(QWidget* main) { beside_ = main; }
 

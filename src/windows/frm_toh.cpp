@@ -48,6 +48,7 @@ void frm_ToH::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    if (!game().experiment()) closedToMenu(event);
     frm_GameWindow::closeEvent(event);
 }
 

@@ -92,10 +92,7 @@ void frm_ToH::buildMenus() {
     on("mToggleBackground", [this] { mToggleBackground_Click(); });
     on("mMainMenu", [] { windows::show(WindowId::frm_SelectTowers); });
     on("mTwinTowers", [this] { Open_Twin(); });
-    on("mExit", [this] {
-        windows::show(WindowId::frm_SelectTowers);
-        close();
-    });
+    on("mExit", [this] { exitToMenu(); });
     on("mInstructions", [&g] {
         g.play("startmodern.wav");
         windows::show(WindowId::frm_Instructions_ToH);

@@ -94,10 +94,7 @@ void frm_ToLV::buildMenus() {
     on("mTowerHeights", [&g] { g.mTowerHeights_Click(); });
     for (int d = 2; d <= 10; ++d) on(QString("m%1").arg(d), [&g, d] { g.Level(static_cast<int16_t>(d)); });
     on("mMainMenu", [] { windows::show(WindowId::frm_SelectTowers); });
-    on("mExit", [this] {
-        windows::show(WindowId::frm_SelectTowers);
-        close();
-    });
+    on("mExit", [this] { exitToMenu(); });
     on("mInteractionsEnabled", [&g] { g.setInteractions(true); });
     on("mInteractionsDisabled", [&g] { g.setInteractions(false); });
     on("mMouseOnly", [this] { mMouseOnly_Click(); });
@@ -113,6 +110,12 @@ void frm_ToLV::buildMenus() {
         g.play("info1.wav");
         windows::show(WindowId::frm_About);
     });
+}
+
+// The window takes no part in an experiment: its close box always returns to the menu.
+void frm_ToLV::closeEvent(QCloseEvent* event) {
+    closedToMenu(event);
+    frm_LondonWindow::closeEvent(event);
 }
 
 void frm_ToLV::reopenTwin() {

@@ -14,6 +14,8 @@ public:
     void Generate_Random_Goal();
     void Load_Game();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenus();

@@ -274,6 +274,12 @@ private slots:
         closeByTheWindowSystem();
         settle();
         QVERIFY(!window);
+        // A test game's close box does what "E&xit to menu" does: the start menu comes back,
+        // and the program goes on. The backdrop goes when the menu closes as well.
+        QWidget* menu = windows::find(WindowId::frm_SelectTowers);
+        QVERIFY(menu && menu->isVisible());
+        windows::close(WindowId::frm_SelectTowers);
+        settle();
         QVERIFY(!windows::isOpen(WindowId::frm_Background));
         QVERIFY(!shelltest::anyWindowVisible());
         QVERIFY(fakes->dialogs.questions.empty());  // only an experiment's trial asks
@@ -307,6 +313,7 @@ private slots:
         settle();
         QVERIFY(!window);
         QVERIFY(!windows::isOpen(WindowId::frm_Background));
+        QVERIFY(!windows::isOpen(WindowId::frm_SelectTowers));  // an experiment ends here
     }
 
     void enterInTheSyntaxBoxMoves() {

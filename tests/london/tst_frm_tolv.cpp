@@ -4,7 +4,9 @@
 // refused Hanoi demonstration and the mouse on the tower objects.
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QtTest>
@@ -296,6 +298,47 @@ private slots:
         QTest::mouseRelease(top, Qt::LeftButton, {}, QPoint(kit::px(3840 - 300) + 10, 10));
         QCOMPARE(text(main, "lblMoves"), QString("Move 1:"));
         QCOMPARE(main->game().CurrentState, std::string("_120_000_300"));
+    }
+
+    // The close box (or Alt+F4) returns to the start menu as "E&xit to menu" does, so the
+    // program does not end with its last game window.
+    void closedByTheWindowSystemReturnsToTheMenu() {
+        QPointer<frm_ToLV> main = openMain("London", "3");
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        QCoreApplication::sendEvent(main->windowHandle(), &close);
+        QCoreApplication::processEvents();
+        settle();
+        QVERIFY(!main);
+        QWidget* menu = windows::find(WindowId::frm_SelectTowers);
+        QVERIFY(menu && menu->isVisible());
+        QVERIFY(fakes->dialogs.questions.empty());
+    }
+
+    // "Initiate" with a count typed into the box: 0 is a whole number of 0 or more and
+    // makes no move, silently; a count makes that many moves.
+    void initiateTakesTheTypedCount_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("0") << "0" << "New game:" << "_123_000_000";
+        QTest::newRow("2") << "2" << "Move 2:" << "_100_300_200";
+    }
+    void initiateTakesTheTypedCount() {
+        QFETCH(QString, typed);
+        QFETCH(QString, moves);
+        QFETCH(QString, state);
+        frm_ToLV* main = openMain("London", "3");
+        fakes->random.draws = {0.1, 0.5, 0.1, 0.9};  // A to B, then A to C
+        auto* box = child<QLineEdit>(main, "txtRndNr");
+        box->setFocus();
+        QTest::keyClicks(box, typed);
+        QTest::mouseClick(child(main, "cmdInitiate"), Qt::LeftButton);
+        QCOMPARE(text(main, "lblError"), QString());
+        QCOMPARE(text(main, "lblMoves"), moves);
+        QCOMPARE(QString::fromStdString(main->game().CurrentState), state);
+        QVERIFY(fakes->dialogs.messages.empty());
+        QVERIFY(fakes->sound.last() != "error0.wav");
     }
 };
 
