@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "base/file_reader.h"
 #include "base/global_settings.h"
 #include "base/number_forms.h"
 #include "base/platform.h"
@@ -60,10 +61,9 @@ InitializeOutcome Initialize(const Entries& e) {
     if (!id) return stop("The Subject_ID must be a whole number from -32768 to 32767.", "txt_ID");
 
     if (e.problemFile.empty()) return stop("Please choose a problem file.", "txtProblemFile");
-    std::string contents;
-    if (!london::readWholeFile(e.problemFile, contents))
-        return stop("The problem file '" + e.problemFile + "' cannot be found or read.", "txtProblemFile");
-    const london::ProblemParse parse = london::parseProblems(contents);
+    const std::optional<std::string> contents = readWholeFile(e.problemFile);
+    if (!contents) return stop("The problem file '" + e.problemFile + "' cannot be found or read.", "txtProblemFile");
+    const london::ProblemParse parse = london::parseProblems(*contents);
     if (!parse.ok)
         return stop("The problem file '" + e.problemFile + "' cannot be read: " + parse.failure + ".", "txtProblemFile");
     if (parse.problems.empty()) return stop("The problem file '" + e.problemFile + "' holds no problems.", "txtProblemFile");

@@ -2,6 +2,7 @@
 // place, its goal is reachable and its stated minimum is the fewest moves the solver finds.
 #include <QtTest>
 
+#include "base/file_reader.h"
 #include "london/problem_check.h"
 #include "london/problem_reader.h"
 
@@ -23,9 +24,9 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, problems);
         QFETCH(QString, heights);
-        std::string contents;
-        QVERIFY(london::readWholeFile(QUARNEL_SOURCE_DIR "/Input/" + file.toStdString(), contents));
-        const london::ProblemParse parse = london::parseProblems(contents);
+        const std::optional<std::string> contents = readWholeFile(QUARNEL_SOURCE_DIR "/Input/" + file.toStdString());
+        QVERIFY(contents);
+        const london::ProblemParse parse = london::parseProblems(*contents);
         QVERIFY2(parse.ok, parse.failure.c_str());
         QCOMPARE(int(parse.problems.size()), problems);
         for (int k = 1; k <= problems; ++k) {
@@ -43,9 +44,9 @@ private slots:
 
     // The Shallice set as published: one start for all twelve, minima rising from 2 to 5.
     void shalliceProblemsShareTheirStart() {
-        std::string contents;
-        QVERIFY(london::readWholeFile(QUARNEL_SOURCE_DIR "/Input/Shallice_1982.txt", contents));
-        const london::ProblemParse parse = london::parseProblems(contents);
+        const std::optional<std::string> contents = readWholeFile(QUARNEL_SOURCE_DIR "/Input/Shallice_1982.txt");
+        QVERIFY(contents);
+        const london::ProblemParse parse = london::parseProblems(*contents);
         QVERIFY(parse.ok);
         int previous = 0;
         for (const london::Problem& p : parse.problems) {
