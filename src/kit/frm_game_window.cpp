@@ -50,6 +50,9 @@ const char* const TypedBoxes[] = {"txtState", "txtSyntax", "txtRndNr", "txtTime_
 
 frm_GameWindow::frm_GameWindow(std::unique_ptr<GameBody> game, WindowId id, QWidget* parent)
     : QMainWindow(parent), game_(std::move(game)), shown_(game_->traits.puzzle.slotsPerTower * 3) {
+    // The keyboard preview watches this window and every control it gets (each one as it
+    // is added), never the events of other windows.
+    watch(this);
     setObjectName(windowName(id));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(kit::font("MS Sans Serif", 8.25));
@@ -67,7 +70,11 @@ frm_GameWindow::frm_GameWindow(std::unique_ptr<GameBody> game, WindowId id, QWid
     demo_.setParent(this);
     demo_.setSingleShot(true);
     connect(&demo_, &QTimer::timeout, this, [this] { stepDemonstration(); });
-    qApp->installEventFilter(this);
+}
+
+void frm_GameWindow::watch(QObject* widget) {
+    widget->installEventFilter(this);
+    for (QWidget* child : widget->findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
 frm_GameWindow::~frm_GameWindow() { game_->host = nullptr; }
@@ -108,6 +115,12 @@ bool isUserInput(QEvent::Type type) {
 
 // Keyboard preview: the window sees every key before the control that has the focus.
 bool frm_GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ChildAdded) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        // A control being built: the base of its class is all there is so far.
+        if (child->isWidgetType()) watch(child);
+        return false;
+    }
     if (game_->DemoRunning && isUserInput(event->type())) {
         // A demonstration takes no input; the window stays painted and can be closed.
         auto* w = qobject_cast<QWidget*>(watched);

@@ -156,6 +156,8 @@ private:
     };
 
     void applyMenuVisibility();
+    // Filters the events of a widget and all its controls.
+    void watch(QObject* widget);
 
     std::unique_ptr<GameBody> game_;
     QWidget* puzzle_ = nullptr;

@@ -19,6 +19,21 @@
 
 using platform::Fakes;
 
+namespace {
+// The Hanoi window, counting the events its filter sees for one object.
+class CountingToH : public frm_ToH {
+public:
+    QObject* counted = nullptr;
+    int seen = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == counted) ++seen;
+        return frm_ToH::eventFilter(watched, event);
+    }
+};
+}  // namespace
+
 class TestFrmToH : public QObject {
     Q_OBJECT
 
@@ -211,6 +226,38 @@ private slots:
         QCOMPARE(child<QLineEdit>("txtState")->text(), QString("1>3: 100 200 300"));  // last built, not restored
         QCOMPARE(child("DiscSpace(3)")->property("tag").toString(), QString("3"));
         QCOMPARE(window->game().eTotal, int16_t(2));
+    }
+
+    // The window previews the keys of its own controls, also of one added after it opened,
+    // and never sees the events of another window.
+    void keyPreviewWatchesOnlyItsOwnControls() {
+        resetSettings();
+        settings().Running_mode = "Test";
+        settings().nr_discs = "3";
+        CountingToH game;
+        game.show();
+        QWidget other;
+        auto* otherBox = new QLineEdit(&other);
+        other.show();
+        auto shift = [](QWidget* target) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+            QApplication::sendEvent(target, &press);
+        };
+
+        game.counted = otherBox;
+        otherBox->setFocus();
+        shift(otherBox);
+        QCOMPARE(game.seen, 0);
+        QCOMPARE(modeText(game.game().DevMode), std::string("pragmatic"));
+
+        auto* added = new QLineEdit(game.centralWidget());
+        added->show();
+        game.counted = added;
+        game.activateWindow();
+        added->setFocus();
+        shift(added);
+        QVERIFY(game.seen > 0);
+        QCOMPARE(modeText(game.game().DevMode), std::string("epistemic"));
     }
 
     void heldShiftRepeatsWithoutLeavingExploreMode() {
