@@ -6,6 +6,7 @@
 #include "game/view_keys.h"
 #include "base/number_forms.h"
 #include "base/platform.h"
+#include "london/goal_handover.h"
 #include "london/london_state.h"
 #include "london/problem_choice.h"
 #include "london/pole_heights.h"
@@ -313,13 +314,12 @@ void LondonGame::Write_Twin_HandOver() {
 }
 
 void LondonGame::Open_Twin_HandOver() {
-    settings().Goal_Display = 0;
+    GoalHandOver{GoalHandOver::Goal::Own}.write(settings());
     Write_Twin_HandOver();
 }
 
 void LondonGame::Generate_Random_Goal_HandOver() {
-    settings().Goal_Display = -1;
-    settings().Random_Goal = -1;
+    GoalHandOver{GoalHandOver::Goal::Random}.write(settings());
     Write_Twin_HandOver();
 }
 
@@ -342,8 +342,7 @@ bool LondonGame::Load_Game_HandOver() {
     Redraw_Discs();
     Build_State();
     setText(key::txtState, CurrentState);
-    g.Goal_Display = -1;
-    g.Random_Goal = 0;
+    GoalHandOver{GoalHandOver::Goal::Problem}.write(g);
     g.Goal_State = chosen->goal;
     Write_Twin_HandOver();  // Moves is still the count before this load
     return true;

@@ -3,6 +3,7 @@
 #include "base/global_settings.h"
 #include "base/number_forms.h"
 #include "game/view_keys.h"
+#include "london/goal_handover.h"
 #include "london/problem_choice.h"
 
 namespace {
@@ -66,8 +67,7 @@ bool LondonTrialGame::Load_Trial() {
     Redraw_Discs();
     Build_State();
     setText(key::txtState, CurrentState);
-    g.Goal_Display = -1;
-    g.Random_Goal = 0;
+    GoalHandOver{GoalHandOver::Goal::Problem}.write(g);
     g.Goal_State = chosen->goal;
     Write_Twin_HandOver();
     view.enabled[key::cmdNext] = false;

@@ -19,13 +19,15 @@ void LondonTwinGame::Form_Load() {
     Restore_State(g.Twin_State);
     readTwinHandOver();
 
-    if (g.Goal_Display == -1 && g.Random_Goal == 0) {
+    const GoalHandOver::Goal goal = GoalHandOver::read(g).goal;
+    switch (goal) {
+    case GoalHandOver::Goal::Problem: {
         const auto problem = london::problemAt(g.Problem_Index);
         caption_ = "Showing goal state " + std::to_string(problem ? problem->Nr : g.Problem_Index);
-    } else if (g.Goal_Display == -1 && g.Random_Goal == -1) {
-        caption_ = "Showing random goal state ";
-    } else {
-        caption_ = "Twin Towers of " + TowerType();
+        break;
+    }
+    case GoalHandOver::Goal::Random: caption_ = "Showing random goal state "; break;
+    case GoalHandOver::Goal::Own: caption_ = "Twin Towers of " + TowerType(); break;
     }
     setText(key::Caption, caption_);
 
@@ -39,14 +41,14 @@ void LondonTwinGame::Form_Load() {
     setText(key::lblMoveFeedback, "Twin towers in exploration mode.");
     // Until a tower action or a demonstration sets it, the solution time runs from the opening.
     TwinSolveStart = now();
-    if (g.Goal_Display == -1) showGoal();
+    if (goal != GoalHandOver::Goal::Own) showGoal(goal);
 }
 
-void LondonTwinGame::showGoal() {
+void LondonTwinGame::showGoal(GoalHandOver::Goal goal) {
     GlobalSettings& g = settings();
     setInteractions(false);
     setText(key::lblMoves, "Goal state");
-    if (g.Random_Goal == 0) {
+    if (goal == GoalHandOver::Goal::Problem) {
         Restore_State(g.Goal_State);
         const auto problem = london::problemAt(g.Problem_Index);
         setText(key::lblMoveFeedback,

@@ -4,6 +4,7 @@
 // the goal (a problem's goal, or one it makes by 33 random moves). It differs from the
 // main window's game in its opening, its caption, its demonstration game with its own
 // heights question, and its solution texts; its solved test compares with the goal too.
+#include "london/goal_handover.h"
 #include "london/london_game.h"
 
 class LondonTwinGame : public LondonGame {
@@ -26,7 +27,7 @@ protected:
     void demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) override;
 
 private:
-    void showGoal();
+    void showGoal(GoalHandOver::Goal goal);
     std::string caption_;
     bool makingGoal_ = false;  // the random moves of a new goal are no attempts at the old one
 };

@@ -5,6 +5,7 @@
 
 #include "base/fakes.h"
 #include "base/global_settings.h"
+#include "london/goal_handover.h"
 #include "london/london_twin_game.h"
 #include "london/problem_tables.h"
 
@@ -63,6 +64,33 @@ private slots:
         LondonTwinGame twin;
         twin.Form_Load();
         QCOMPARE(QString::fromStdString(text(twin, "Caption")), caption);
+    }
+
+    // The windows hand the goal over in the two flags; an own game leaves Random_Goal as the
+    // last goal set it. What is written reads back as the same goal.
+    void goalHandOverWritesTheFlags_data() {
+        QTest::addColumn<int>("goal");
+        QTest::addColumn<int>("randomGoalBefore");
+        QTest::addColumn<int>("goalDisplay");
+        QTest::addColumn<int>("randomGoal");
+        using Goal = GoalHandOver::Goal;
+        QTest::newRow("own, after a random goal") << int(Goal::Own) << -1 << 0 << -1;
+        QTest::newRow("own, after a problem") << int(Goal::Own) << 0 << 0 << 0;
+        QTest::newRow("problem") << int(Goal::Problem) << -1 << -1 << 0;
+        QTest::newRow("random") << int(Goal::Random) << 0 << -1 << -1;
+    }
+    void goalHandOverWritesTheFlags() {
+        QFETCH(int, goal);
+        QFETCH(int, randomGoalBefore);
+        QFETCH(int, goalDisplay);
+        QFETCH(int, randomGoal);
+        GlobalSettings& g = settings();
+        g.Goal_Display = static_cast<int16_t>(goalDisplay == 0 ? -1 : 0);
+        g.Random_Goal = static_cast<int16_t>(randomGoalBefore);
+        GoalHandOver{GoalHandOver::Goal(goal)}.write(g);
+        QCOMPARE(int(g.Goal_Display), goalDisplay);
+        QCOMPARE(int(g.Random_Goal), randomGoal);
+        QCOMPARE(int(GoalHandOver::read(g).goal), goal);
     }
 
     void ordinaryTwinOpensInExploreMode() {
