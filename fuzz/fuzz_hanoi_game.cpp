@@ -120,7 +120,7 @@ enum class Position { Moved, Typed, Fresh };
 Position command(HanoiGame& g, Input& in, platform::FakeClock& clock) {
     const int op = in.below(40);
     // FUZZ_TRACE=1 names each command and the state it leaves, to follow a finding.
-    if (std::getenv("FUZZ_TRACE")) std::fprintf(stderr, "command %d on %s\n", op, g.buildState().c_str());
+    if (std::getenv("FUZZ_TRACE")) std::fprintf(stderr, "command %d on %s\n", op, g.stateText().c_str());
     switch (op) {
     case 0: g.Move(in.small(), in.small(), in.small()); break;
     case 1: g.Puzzle_Down(in.twips(), in.twips()); break;
@@ -178,7 +178,7 @@ Position command(HanoiGame& g, Input& in, platform::FakeClock& clock) {
     case 21:
         // A state text of the game's own form with some of its characters changed.
         if (in.below(2)) {
-            std::string state = g.buildState();
+            std::string state = g.stateText();
             for (int i = in.below(4); i > 0 && !state.empty(); --i)
                 state[static_cast<size_t>(in.byte()) % state.size()] = static_cast<char>('0' + in.below(11));
             setBox(g, "txtState", state);

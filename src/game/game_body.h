@@ -138,7 +138,10 @@ public:
     virtual int16_t topDisc(int16_t tower) const = 0;
     virtual int16_t towerCount(int16_t tower) const = 0;
     virtual std::string discPicture(int16_t d) const = 0;
-    virtual std::string buildState() const = 0;
+    // The state text of the position as it stands.
+    virtual std::string stateText() const = 0;
+    // CurrentState := the state text of the position.
+    void Build_State() { CurrentState = stateText(); }
     // Reads a state text into the position and redraws; false (after reporting) when refused.
     virtual bool Restore_State(const std::string& text) = 0;
     // Takes the position a twin sends back; counters, mode, history and records stay as
@@ -146,7 +149,7 @@ public:
     bool Take_Twin_State(const std::string& text);
     // The hand-over fields a main window writes just before its twin opens: its position,
     // disc count, move count and options (a variant adds its own).
-    void writeTwinHandOver();
+    virtual void Write_Twin_HandOver();
     // A twin's move count and options from the hand-over.
     void readTwinHandOver();
     // The window's own copies of the options it takes from the settings when it loads

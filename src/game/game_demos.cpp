@@ -20,15 +20,15 @@ constexpr int MaxStateDraws = 1000;
 
 void GameBody::Random_State() {
     // Poles on which every arrangement is the goal would have it draw for ever.
-    const std::string before = buildState();
+    const std::string before = stateText();
     for (int draw = 1;; ++draw) {
         platform::random().reseed();
         placeRandomDiscs();
-        CurrentState = buildState();
+        Build_State();
         if (!randomStateSolved()) break;
         if (draw == MaxStateDraws) {
             Restore_State(before);
-            CurrentState = buildState();
+            Build_State();
             setError("Error: Every random state of these poles is the goal; the position stays as it was.");
             play("error0.wav");
             return;

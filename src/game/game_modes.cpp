@@ -31,7 +31,7 @@ void GameBody::openInExplore() {
 
 void GameBody::switchToExplore() {
     if (DevMode != WorkMode::pragmatic) return;
-    CurrentState = buildState();
+    Build_State();
     trace.start(CurrentState);
     setText(key::lblMoves, "");
     setError("");

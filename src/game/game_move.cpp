@@ -76,12 +76,12 @@ void GameBody::Move(int16_t d, int16_t f, int16_t t) {
         if (traits.solveMoveClearsError) setError("");
         setText(key::lbl_pCount, "pCount = " + std::to_string(pCount));
         setText(key::lblThisMove, LastMove);
-        CurrentState = buildState();
+        Build_State();
         setText(key::txtState, CurrentState);
         recordMove();
         solveStates.store(pCount, CurrentState, moveText);
     } else if (DevMode == WorkMode::epistemic) {
-        CurrentState = buildState();
+        Build_State();
         trace.add(CurrentState, moveText);
         ++eTotal;
         const bool named = traits.namedExploreCounters;

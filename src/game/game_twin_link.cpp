@@ -4,8 +4,8 @@
 #include "base/number_forms.h"
 #include "game/game_body.h"
 
-void GameBody::writeTwinHandOver() {
-    CurrentState = buildState();
+void GameBody::Write_Twin_HandOver() {
+    Build_State();
     GlobalSettings& g = settings();
     g.Twin_State = CurrentState;
     g.nr_discs = std::to_string(n);

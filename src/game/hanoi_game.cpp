@@ -68,7 +68,7 @@ std::string HanoiGame::discPicture(int16_t d) const {
     return "media/disc_" + std::to_string(d) + DiscSuffix + ".gif";
 }
 
-std::string HanoiGame::buildState() const { return puzzle::buildHanoiState(towers, n, SourceTower, TargetTower); }
+std::string HanoiGame::stateText() const { return puzzle::buildHanoiState(towers, n, SourceTower, TargetTower); }
 
 void HanoiGame::Form_Load() {
     EpistemicEnabled = -1;
@@ -256,7 +256,7 @@ void HanoiGame::New_Game() {
     if (n == 5) DiscSuffix = "_5d";
     towers = puzzle::initialHanoiPosition(n, SourceTower);
     playStartSound();
-    CurrentState = buildState();
+    Build_State();
     setText(key::txtState, CurrentState);
     solveStates.reset(CurrentState);
     if (pCount > 0) solveStates.store(pCount, CurrentState, "Initial state");

@@ -54,7 +54,7 @@ public:
     int16_t topDisc(int16_t tower) const override;
     int16_t towerCount(int16_t tower) const override { return towers[tower].Count; }
     std::string discPicture(int16_t d) const override;
-    std::string buildState() const override;
+    std::string stateText() const override;
 
     // View and option commands
     void Draw_Hanoi_Poles();
@@ -67,7 +67,7 @@ public:
 
     // Twin towers
     // Rebuilds the state text and writes it, the counters and the options a twin starts from.
-    void Write_Twin_HandOver();
+    void Write_Twin_HandOver() override;
 
     // Scoring
     void Timer1_Timer() override;

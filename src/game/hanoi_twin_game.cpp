@@ -126,7 +126,7 @@ void HanoiTwinGame::New_Twin_Game() {
     towers = puzzle::initialHanoiPosition(n, 1);
     Minimum = static_cast<int16_t>(puzzle::hanoiMinimum(n));
     setText(key::lblMinimum, "Minimum = " + std::to_string(Minimum));
-    CurrentState = buildState();
+    Build_State();
     setText(key::txtState, CurrentState);
     setHistoryButtons(false, false);
 }

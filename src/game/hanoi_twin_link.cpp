@@ -3,7 +3,7 @@
 #include "game/hanoi_game.h"
 
 void HanoiGame::Write_Twin_HandOver() {
-    writeTwinHandOver();
+    GameBody::Write_Twin_HandOver();
     GlobalSettings& g = settings();
     g.Source_Tower = FieldValue(static_cast<int>(SourceTower));
     g.Target_Tower = FieldValue(static_cast<int>(TargetTower));

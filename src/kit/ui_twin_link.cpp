@@ -12,7 +12,7 @@ void Synchronize(frm_GameWindow& twin, WindowId mainWindow) {
     // One more round after opening the main window; a window that still cannot be shown
     // ends the command instead of asking again and again.
     for (int round = 0; round < 2; ++round) {
-        game.CurrentState = game.buildState();
+        game.Build_State();
         settings().Twin_State = game.CurrentState;
         auto* main = qobject_cast<frm_GameWindow*>(windows::find(mainWindow));
         if (main && main->isVisible()) {

@@ -97,9 +97,7 @@ std::string LondonGame::captionText() const { return "Towers of " + TowerType();
 
 std::string LondonGame::discPicture(int16_t d) const { return "media/d_" + std::to_string(d) + DiscSuffix + ".gif"; }
 
-std::string LondonGame::buildState() const { return puzzle::buildLimitedState(towers); }
-
-void LondonGame::Build_State() { CurrentState = buildState(); }
+std::string LondonGame::stateText() const { return puzzle::buildLimitedState(towers); }
 
 int16_t LondonGame::topDisc(int16_t tower) const { return puzzle::topDisc(towers[tower], 0); }
 
@@ -249,7 +247,7 @@ std::optional<puzzle::Refusal> LondonGame::moveRefusal(int16_t d, int16_t f, int
 
 bool LondonGame::applyMove(int16_t d, int16_t f, int16_t t) { return puzzle::applyMove(towers, d, f, t); }
 
-bool LondonGame::goalReached() const { return buildState() == settings().Goal_State; }
+bool LondonGame::goalReached() const { return stateText() == settings().Goal_State; }
 
 bool LondonGame::isSolved() const { return goalReached(); }
 
@@ -309,7 +307,7 @@ void LondonGame::demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) {
 // Twins, goals and problems ----------------------------------------------------------
 
 void LondonGame::Write_Twin_HandOver() {
-    writeTwinHandOver();
+    GameBody::Write_Twin_HandOver();
     for (int16_t t = 1; t <= 3; ++t) settings().Pole_Height[t] = towers[t].Height;
 }
 

@@ -30,13 +30,12 @@ public:
     // A game start; false when the discs did not fit and the start ended early.
     bool New_Game();
     void Draw_Poles();
-    void Build_State();
     bool Restore_State(const std::string& text) override;
     void Redraw_Discs() override;
     int16_t topDisc(int16_t tower) const override;
     int16_t towerCount(int16_t tower) const override { return towers[tower].Count; }
     std::string discPicture(int16_t d) const override;
-    std::string buildState() const override;
+    std::string stateText() const override;
 
     // Commands
     void Level(int16_t discs);
@@ -50,7 +49,7 @@ public:
     void optDisabled_Click() override;
 
     // Goals and problems. The window opens the twin between the two halves.
-    void Write_Twin_HandOver();
+    void Write_Twin_HandOver() override;  // adds the pole heights
     void Open_Twin_HandOver();        // an ordinary twin
     void Generate_Random_Goal_HandOver();
     void Random_Goal_Started();       // after the twin made the goal

@@ -38,7 +38,7 @@ private slots:
         start(g, "3", "Experiment");
         at(f, g, 1);
         g.Move(3, 1, 3);
-        const std::string before = g.buildState();
+        const std::string before = g.stateText();
         at(f, g, 2.5);
         g.keyDown(Shift, 1);
         QCOMPARE(modeText(g.DevMode), std::string("epistemic"));
@@ -56,12 +56,12 @@ private slots:
         g.Move(2, 1, 2);
         at(f, g, 3);
         g.Move(3, 3, 2);
-        const std::string lastExplored = g.buildState();
+        const std::string lastExplored = g.stateText();
         at(f, g, 4.25);
         g.keyDown(Shift, 1);
         g.keyUp(Shift, 0);
         QCOMPARE(modeText(g.DevMode), std::string("pragmatic"));
-        QCOMPARE(g.buildState(), before);
+        QCOMPARE(g.stateText(), before);
         QCOMPARE(g.eTotal, int16_t(2));
         QCOMPARE(g.eSwitches, int16_t(1));
         QCOMPARE(g.Moves, int16_t(1));
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(modeText(g.DevMode), std::string("pragmatic"));
         QVERIFY(!g.disc_lifted);
         QCOMPARE(g.view.HoverDisc[1], std::string());
-        QCOMPARE(g.buildState(), std::string(Start3));
+        QCOMPARE(g.stateText(), std::string(Start3));
         // Switch requests in the wrong mode do nothing.
         g.optPragmatic_Click();
         QCOMPARE(g.view.get("lblThisMove"), std::string("Switched: epistemic > pragmatic mode"));
@@ -162,7 +162,7 @@ private slots:
         const size_t sounds = f.sound.played.size();
         g.keyDown(key, shiftState);
         QCOMPARE(g.eCount(), static_cast<long long>(shown));
-        QCOMPARE(g.buildState(), states[shown]);
+        QCOMPARE(g.stateText(), states[shown]);
         QCOMPARE(f.sound.played.size(), sounds + (shown != explored - stepsBack ? 1 : 0));
         QCOMPARE(modeText(g.DevMode), std::string("epistemic"));
     }
@@ -198,7 +198,7 @@ private slots:
             QCOMPARE(g.view.get("lblMoveFeedback"), std::string(e.text));
             QCOMPARE(g.view.get("lblThisMove"), std::string(e.text));
             QCOMPARE(g.view.get("lbl_eCount"), "eCount = " + std::to_string(e.shown));
-            QCOMPARE(g.buildState(), std::string(e.position));
+            QCOMPARE(g.stateText(), std::string(e.position));
             QCOMPARE(g.view.isEnabled("cmdbb"), e.back);
             QCOMPARE(g.view.isEnabled("cmdb"), e.back);
             QCOMPARE(g.view.isEnabled("cmdf"), e.forward);
@@ -212,7 +212,7 @@ private slots:
         // In solve mode the steps do nothing.
         g.optPragmatic_Click();
         g.cmdb_Click();
-        QCOMPARE(g.buildState(), std::string(Start3));
+        QCOMPARE(g.stateText(), std::string(Start3));
         QCOMPARE(f.sound.last(), std::string("goOut.wav"));
     }
 
@@ -249,7 +249,7 @@ private slots:
         g.cmdb_Click();
         QCOMPARE(g.eCount(), 1LL);
         g.optPragmatic_Click();
-        QCOMPARE(g.buildState(), std::string("1>3: 120 000 300"));
+        QCOMPARE(g.stateText(), std::string("1>3: 120 000 300"));
         QCOMPARE(rec.records.back().event, std::string("epistemic_>_pragmatic"));
         QCOMPARE(rec.records.back().state, std::string("1>3: 000 230 100"));
     }
@@ -272,7 +272,7 @@ private slots:
             QVERIFY(m.icon == platform::Icon::Information);
         }
         QCOMPARE(g.CopiedMove, 1LL);
-        QCOMPARE(g.buildState(), std::string("1>3: 100 200 300"));
+        QCOMPARE(g.stateText(), std::string("1>3: 100 200 300"));
     }
 
     // Scoring and timing -------------------------------------------------------------

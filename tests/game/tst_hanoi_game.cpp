@@ -288,7 +288,7 @@ private slots:
         }
         QVERIFY(!g.disc_lifted);
         for (int t = 1; t <= 3; ++t) QCOMPARE(g.view.HoverDisc[t], std::string());
-        QCOMPARE(QString::fromStdString(g.buildState()), state);
+        QCOMPARE(QString::fromStdString(g.stateText()), state);
         // The next click lifts a disc of the tower it names; it does not drop the old one.
         const int16_t moves = g.Moves;
         g.lbl_zone_Click(2);

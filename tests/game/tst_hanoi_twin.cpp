@@ -363,7 +363,7 @@ private slots:
         HanoiGame g;
         start(g, "10");
         g.Move(10, 1, 2);
-        QVERIFY(!g.Take_Twin_State(g.buildState()));
+        QVERIFY(!g.Take_Twin_State(g.stateText()));
         QCOMPARE(f.dialogs.lastMessage(), std::string("For nr_discs = 10 this function is currently not supported!"));
         QCOMPARE(g.view.get("lblMoves"), std::string("Move 1:"));
         QVERIFY(g.view.get("lblMoveFeedback") != "Synchronized with twin towers");

@@ -157,7 +157,7 @@ private slots:
         g.optDisabled_Click();
         fillBoxes(g, boxes);
         click(g, command);
-        QCOMPARE(QString::fromStdString(g.buildState()), state);
+        QCOMPARE(QString::fromStdString(g.stateText()), state);
         QCOMPARE(g.Moves, int16_t(firstToB ? 2 : 1));
         QCOMPARE(g.view.get("lblError"), std::string());
         for (const QString& b : boxesAfter) {
@@ -192,7 +192,7 @@ private slots:
         QStringList shown;
         for (const auto& m : f.dialogs.messages) shown << QString::fromStdString(m.text);
         QCOMPARE(shown, messages);
-        QCOMPARE(g.buildState(), std::string(Start3));
+        QCOMPARE(g.stateText(), std::string(Start3));
         QCOMPARE(g.Moves, int16_t(0));
         QVERIFY(g.view.text == texts);  // boxes, error line and labels untouched
     }
@@ -277,7 +277,7 @@ private slots:
         click(g, command);
         QCOMPARE(QString::fromStdString(g.view.get("lblError")), error);
         QCOMPARE(f.sound.last(), std::string("error0.wav"));
-        QCOMPARE(g.buildState(), std::string(Start3));
+        QCOMPARE(g.stateText(), std::string(Start3));
         QCOMPARE(g.Moves, int16_t(0));
         QVERIFY(f.dialogs.messages.empty());
     }
@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(g.calls.size(), size_t(moves));  // no move refused
         QCOMPARE(g.Moves, int16_t(moves));
         QCOMPARE(g.view.get("lblMoves"), "Move " + std::to_string(moves) + ":");
-        QCOMPARE(g.buildState(), std::string("1>3: 000 000 123"));
+        QCOMPARE(g.stateText(), std::string("1>3: 000 000 123"));
         QCOMPARE(g.view.get("lblError"), std::string());
         QCOMPARE(QString::fromStdString(g.view.get("lblScore")), score);
         QCOMPARE(g.view.TowerBackground[3], std::string("media/finished.gif"));
@@ -324,7 +324,7 @@ private slots:
         QCOMPARE(g.demoPauseSeconds(), 10 * GameBody::PausePerSpeedStep);
         g.cmdSolve_Click();  // a second start while one runs changes nothing
         for (int i = 1; i <= 3; ++i) QVERIFY(g.demoStep());
-        QCOMPARE(g.buildState(), std::string("1>3: 100 230 000"));
+        QCOMPARE(g.stateText(), std::string("1>3: 100 230 000"));
         g.stopDemonstration();
         QVERIFY(!g.DemoRunning);
         QVERIFY(!g.demoStep());
@@ -333,7 +333,7 @@ private slots:
         int steps = 1;
         while (g.demoStep()) ++steps;
         QCOMPARE(steps, 7);
-        QCOMPARE(g.buildState(), std::string("1>3: 000 000 123"));
+        QCOMPARE(g.stateText(), std::string("1>3: 000 000 123"));
         QVERIFY(!g.DemoRunning);
     }
 
@@ -376,7 +376,7 @@ private slots:
         g.Random_State();
         const std::string state = "1>3: 100 200 300";
         QCOMPARE(f.random.reseeds, 2);
-        QCOMPARE(g.buildState(), state);
+        QCOMPARE(g.stateText(), state);
         QCOMPARE(g.view.get("txtState"), state);
         QCOMPARE(g.Moves, int16_t(0));
         QCOMPARE(g.Score, int16_t(0));
@@ -395,7 +395,7 @@ private slots:
         QCOMPARE(g.view.get("lblMoves"), std::string("Move 1:"));
         g.mRestoreCopiedState_Click();
         QCOMPARE(g.view.get("lblError"), std::string("Restored initial state 0"));
-        QCOMPARE(g.buildState(), state);
+        QCOMPARE(g.stateText(), state);
         QCOMPARE(g.Moves, int16_t(0));
         QCOMPARE(g.view.get("lblScore"), std::string("0"));  // the score of the random state, not -1
     }
@@ -417,7 +417,7 @@ private slots:
         g.Random_State();
         if (detour) play(g, {{3, 3, 1}, {3, 1, 3}});
         play(g, {{3, 3, 2}, {1, 1, 3}, {3, 2, 1}, {2, 2, 3}, {3, 1, 3}});
-        QCOMPARE(g.buildState(), std::string("1>3: 000 000 123"));
+        QCOMPARE(g.stateText(), std::string("1>3: 000 000 123"));
         QCOMPARE(QString::fromStdString(g.view.get("lblScore")), score);
     }
 

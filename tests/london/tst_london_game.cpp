@@ -410,7 +410,7 @@ private slots:
         // A click on the empty tower B lifts nothing; a held disc would have been dropped there.
         g.lbl_zone_Click(2);
         QCOMPARE(text(g, "lblError"), std::string("Error: Tower B is empty!"));
-        QCOMPARE(g.buildState(), std::string("_123_000_000"));
+        QCOMPARE(g.stateText(), std::string("_123_000_000"));
         QCOMPARE(text(g, "lblMoves"), std::string("New game:"));
     }
 
@@ -441,7 +441,7 @@ private slots:
         g.Move(3, 1, 2);
         g.Move(2, 3, 1);
         g.mRestoreCopiedState_Click();
-        QCOMPARE(g.buildState(), std::string("_300_000_120"));
+        QCOMPARE(g.stateText(), std::string("_300_000_120"));
         QCOMPARE(text(g, "lblMoves"), std::string("Initial state:"));
         QCOMPARE(text(g, "lblMoveFeedback"), std::string("Initial state"));
         QCOMPARE(text(g, "lblError"), std::string("Restored initial state 0"));
