@@ -29,17 +29,21 @@ uint64_t pack(const Tower& tower) {
     return word;
 }
 
+// The inner loop of the searches reads and writes slots through raw pointers, where the
+// standard library's index checks would slow every search down: each slot index there
+// is 1..kSlots, by its loop or as the Count of a move just made.
 template <class Tower>
 void unpack(uint64_t word, Tower& tower) {
     tower.Count = static_cast<int16_t>(word & kNibble);
-    for (int16_t s = 1; s <= Tower::kSlots; ++s) tower.Slot[s] = static_cast<int16_t>((word >> (4 * s)) & kNibble);
+    int16_t* const slot = tower.Slot.data();
+    for (int s = 1; s <= Tower::kSlots; ++s) slot[s] = static_cast<int16_t>((word >> (4 * s)) & kNibble);
 }
 
 // The packed word after a move changed the tower's Count and its slot s.
 template <class Tower>
 uint64_t repack(uint64_t word, const Tower& tower, int16_t s) {
     word = (word & ~kNibble & ~(kNibble << (4 * s))) | static_cast<uint64_t>(tower.Count);
-    return word | static_cast<uint64_t>(tower.Slot[s]) << (4 * s);
+    return word | static_cast<uint64_t>(tower.Slot.data()[s]) << (4 * s);
 }
 
 // Bits of slots first..last of a packed tower.
@@ -51,6 +55,14 @@ uint64_t slotMask(int first, int last) {
 
 bool same(const Key& a, const Key& b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
 
+// The positions one legal move away from a position: at most one per from- and to-tower.
+struct Successors {
+    std::array<Key, 9> keys;
+    int count = 0;
+    const Key* begin() const { return keys.data(); }
+    const Key* end() const { return keys.data() + count; }
+};
+
 // The moves of a position, by the rules of its window.
 template <class Tower>
 class Mover {
@@ -58,26 +70,34 @@ public:
     Mover(const Position<Tower>& shape, int16_t nrDiscs, const Rules& rules)
         : shape_(shape), nrDiscs_(nrDiscs), rules_(rules) {}
 
-    // Calls visit(next) for every position one legal move away that differs from key.
-    template <class Visit>
-    void successors(const Key& key, Visit&& visit) const {
+    // Every position one legal move away that differs from key. They are gathered
+    // before the caller looks any up, so that the look-ups of one position's moves
+    // overlap. Each move is made on the position itself and taken back after its key is
+    // read: a move changes towers f and t only.
+    Successors successors(const Key& key) const {
+        Successors out;
+        Key* const next = out.keys.data();  // at most 3 x 3 moves are made
         Position<Tower> towers = unpacked(key);
         for (int16_t f = 1; f <= 3; ++f) {
             const int16_t d = topDisc(towers[f], nrDiscs_);
             if (d == 0) continue;
+            const int16_t fromCount = towers[f].Count;
             for (int16_t t = 1; t <= 3; ++t) {
                 // onto its own tower a disc lands where it was unless it sat above Count
-                if (t == f && towers[f].Slot[towers[f].Count] == d) continue;
+                if (t == f && towers[f].Slot[fromCount] == d) continue;
                 if (failedCheck(towers, nrDiscs_, rules_, d, f, t) != Legal) continue;
-                Position<Tower> next = towers;
-                if (!applyMove(next, d, f, t)) continue;
+                const Tower from = towers[f], to = towers[t];
+                if (!applyMove(towers, d, f, t)) continue;
                 // a move changes the top slot of f and the new top slot of t only
                 Key nextKey = key;
-                nextKey[f - 1] = repack(nextKey[f - 1], next[f], towers[f].Count);
-                nextKey[t - 1] = repack(nextKey[t - 1], next[t], next[t].Count);
-                if (!same(nextKey, key)) visit(nextKey);
+                nextKey[f - 1] = repack(nextKey[f - 1], towers[f], fromCount);
+                nextKey[t - 1] = repack(nextKey[t - 1], towers[t], towers[t].Count);
+                towers[t] = to;
+                towers[f] = from;
+                if (!same(nextKey, key)) next[out.count++] = nextKey;
             }
         }
+        return out;
     }
 
     Position<Tower> unpacked(const Key& key) const {
@@ -220,12 +240,11 @@ public:
         while (!found) {
             const size_t levelEnd = keys_.size();
             for (size_t i = levelStart; i < levelEnd && !found; ++i) {
-                const Key key = keys_[i];  // a copy: keys_ grows while its moves are made
-                mover_.successors(key, [&](const Key& next) {
-                    if (found || !seen_.insert(next)) return;
+                for (const Key& next : mover_.successors(keys_[i])) {
+                    if (!seen_.insert(next)) continue;
                     keys_.push_back(next);
-                    found = isGoal(next);
-                });
+                    if ((found = isGoal(next))) break;
+                }
             }
             if (keys_.size() == levelEnd) return -1;
             levelStart = levelEnd;
@@ -263,19 +282,21 @@ public:
         std::vector<Key> next;
         while (!front[0].empty() && !front[1].empty()) {
             const int side = front[0].size() <= front[1].size() ? 0 : 1;
+            const int reachedDepth = depth[side] + 1;
+            const uint32_t reachedMark = mark(side, reachedDepth);
             int best = -1;
             next.clear();
             for (const Key& key : front[side]) {
-                mover_.successors(key, [&](const Key& reached) {
+                for (const Key& reached : mover_.successors(key)) {
                     uint32_t& m = mark_[numbering_.number(reached)];
                     if (m == 0) {
-                        m = mark(side, depth[side] + 1);
+                        m = reachedMark;
                         next.push_back(reached);
                     } else if (sideOf(m) != side) {
-                        const int total = depth[side] + 1 + distanceOf(m);
+                        const int total = reachedDepth + distanceOf(m);
                         if (best < 0 || total < best) best = total;
                     }
-                });
+                }
             }
             if (best >= 0) return best;
             front[side].swap(next);
