@@ -162,6 +162,8 @@ void frm_SelectTowers::buildMenus() {
          command(&StartMenu::mToggleRunning_Mode_Click));
     item(mExp, "mStartExperiment1", "Start experiment &1 [To&H]", QKeySequence("Ctrl+F1"),
          command(&StartMenu::Start_Experiment1));
+    item(mExp, "mStartExperiment2", "Start experiment &2 [To&L]", QKeySequence("Ctrl+F2"),
+         command(&StartMenu::Start_Experiment2));
     item(mExp, "mQuick", "&Quick defaults (Exp. 1)", QKeySequence("Ctrl+Q"), command(&StartMenu::Start_Experiment1));
 
     item(menuBar(), "mAbout", "&About", {}, command(&StartMenu::mAbout_Click));

@@ -5,7 +5,7 @@
 
 #define QUARNEL_WINDOWS(X)                                                                              \
     X(frm_SelectTowers) X(frm_About) X(frm_Exit) X(frm_Hebrew) X(frm_Background) X(frm_Instructions_ToH) \
-    X(frm_Instructions_ToLV) X(frm_ExperimentalSettings) X(frm_SubjectData) X(frm_Instructions)          \
+    X(frm_Instructions_ToLV) X(frm_ExperimentalSettings) X(frm_ExperimentalSettings_ToL) X(frm_SubjectData) X(frm_Instructions)          \
     X(frm_EndExperiment) X(frm_ToH) X(frm_ToH_twin) X(frm_ToLV) X(frm_ToLV_twin)
 
 #define QUARNEL_WINDOW_ID(name) name,

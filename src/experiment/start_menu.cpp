@@ -125,13 +125,26 @@ void StartMenu::Reset_Experiment_Defaults() {
     s.Different_Interfaces = 0;
     s.Practice_Over = 0;
     s.Current_Trial = 0;
+    s.Experiment = 1;
 }
 
 void StartMenu::Start_Experiment1() {
     Reset_Experiment_Defaults();
+    Open_Experiment(WindowId::frm_ExperimentalSettings);
+}
+
+void StartMenu::Start_Experiment2() {
+    Reset_Experiment_Defaults();
+    GlobalSettings& s = settings();
+    s.Experiment = 2;
+    s.TowerType = "London";  // each problem sets its own type
+    Open_Experiment(WindowId::frm_ExperimentalSettings_ToL);
+}
+
+void StartMenu::Open_Experiment(WindowId settingsWindow) {
     // Without the settings window no experiment can run: say so and keep the menu.
-    if (!host_.isRegistered(WindowId::frm_ExperimentalSettings)) {
-        host_.show(WindowId::frm_ExperimentalSettings);
+    if (!host_.isRegistered(settingsWindow)) {
+        host_.show(settingsWindow);
         return;
     }
     // The experiment runs in windows of its own: a game window left open behind the menu
@@ -139,7 +152,7 @@ void StartMenu::Start_Experiment1() {
     for (WindowId game : {WindowId::frm_ToH, WindowId::frm_ToH_twin, WindowId::frm_ToLV, WindowId::frm_ToLV_twin})
         host_.close(game);
     host_.show(WindowId::frm_Background);
-    host_.show(WindowId::frm_ExperimentalSettings);
+    host_.show(settingsWindow);
     host_.closeMenu();
     Sound("goin.wav");
 }

@@ -58,11 +58,15 @@ public:
     void mToggleRunning_Mode_Click();
     // "Start experiment &1 [To&H]" and "&Quick defaults (Exp. 1)".
     void Start_Experiment1();
+    // "Start experiment &2 [To&L]": a London/Veldmoor problem set run as experiment 2.
+    void Start_Experiment2();
     void mAbout_Click();
 
 private:
     void Start_Game();
     void Reset_Experiment_Defaults();
+    // Opens the backdrop and the settings window of an experiment in place of the menu.
+    void Open_Experiment(WindowId settingsWindow);
 
     StartMenuHost& host_;
     Tower selected_ = Tower::Hanoi;

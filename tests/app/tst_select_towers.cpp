@@ -1,6 +1,7 @@
 // The start menu driven through its controls: its load steps, menu commands, tower
 // options, the Babel joke, starting an experiment, loading problems and Exit.
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -288,6 +289,28 @@ private slots:
         QVERIFY(windows::isOpen(WindowId::frm_ExperimentalSettings));
         QVERIFY(!windows::isOpen(WindowId::frm_SelectTowers));
         QVERIFY(!windows::isOpen(WindowId::frm_ToH) && !windows::isOpen(WindowId::frm_ToLV_twin));
+        QCOMPARE(f.sound.played, Strings{"goin.wav"});
+    }
+
+    void experimentTwoStartsFromItsMenuItem() {
+        platform::Fakes f;
+        shelltest::registerStandIn(WindowId::frm_ExperimentalSettings_ToL);
+        QWidget* menu = openMenu();
+        QAction* item = menu->findChild<QAction*>("mStartExperiment2");
+        QVERIFY(item);
+        QCOMPARE(item->text(), QString("Start experiment &2 [To&L]"));
+        // Right after experiment 1 in the Experiment menu.
+        auto* mExp = menu->findChild<QMenu*>("mExp");
+        QVERIFY(mExp);
+        const QList<QAction*> items = mExp->actions();
+        QVERIFY(items.indexOf(item) > 0);
+        QCOMPARE(items[items.indexOf(item) - 1]->objectName(), QString("mStartExperiment1"));
+        f.sound.played.clear();
+        performAll(menu, "Ctrl+F2");
+        QCOMPARE(settings().Experiment, int16_t(2));
+        QVERIFY(windows::isOpen(WindowId::frm_ExperimentalSettings_ToL));
+        QVERIFY(windows::isOpen(WindowId::frm_Background));
+        QVERIFY(!windows::isOpen(WindowId::frm_SelectTowers));
         QCOMPARE(f.sound.played, Strings{"goin.wav"});
     }
 

@@ -209,6 +209,32 @@ private slots:
         QCOMPARE(f.sound.played, settingsWindow ? Strings{"goin.wav"} : Strings{});
     }
 
+    // Experiment 2 starts as experiment 1 does, with its own settings window; starting
+    // experiment 1 afterwards is experiment 1 again.
+    void experimentTwoStarts() {
+        platform::Fakes f;
+        FakeHost host;
+        host.registered = {WindowId::frm_Background, WindowId::frm_ExperimentalSettings,
+                           WindowId::frm_ExperimentalSettings_ToL};
+        host.open = {WindowId::frm_ToLV, WindowId::frm_ToLV_twin};
+        StartMenu menu(host);
+        menu.Form_Load();
+        menu.mSoundsOff_Click();
+        f.sound.played.clear();
+        menu.Start_Experiment2();
+        QCOMPARE(host.log, split("close frm_ToLV; close frm_ToLV_twin; show frm_Background; "
+                                 "show frm_ExperimentalSettings_ToL; close menu"));
+        GlobalSettings& s = settings();
+        QCOMPARE(s.Experiment, int16_t(2));
+        QCOMPARE(s.Running_mode, std::string("Experiment"));
+        QCOMPARE(s.Sounds_On, int16_t(-1));
+        QCOMPARE(s.Practice_Over, int16_t(0));
+        QCOMPARE(f.sound.played, Strings{"goin.wav"});
+        menu.Start_Experiment1();
+        QCOMPARE(s.Experiment, int16_t(1));
+        QCOMPARE(s.TowerType, std::string("Hanoi"));
+    }
+
     void toggleSwitchesTheRunningMode_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
