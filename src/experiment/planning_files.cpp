@@ -46,6 +46,7 @@ public:
         both(exprec::trialClosing());
         experimentFiles().sync();
     }
+    std::string newWriteFailures() override { return experimentFiles().takeNewFailures(); }
 };
 
 }  // namespace
@@ -79,7 +80,7 @@ std::string Open_Data_Files() {
     }
     if (files.anyFailure()) {
         const std::string report = files.failureReport();
-        files.close();
+        files.discard();
         return "The data files cannot be written, so the experiment cannot start:\r\n" + report;
     }
     return "";

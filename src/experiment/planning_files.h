@@ -37,6 +37,9 @@ public:
     virtual void trialEnded(int16_t trial, const PlanningResult& result) = 0;
     // The subject goes on: the trial's lines end.
     virtual void trialClosed() = 0;
+    // The data files that missed records since it was last asked, one per line with the
+    // reason; "" when every record was written.
+    virtual std::string newWriteFailures() { return {}; }
 };
 
 // The recorder of a running experiment 2, writing to the data files opened at Ok.

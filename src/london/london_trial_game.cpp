@@ -2,6 +2,7 @@
 
 #include "base/global_settings.h"
 #include "base/number_forms.h"
+#include "base/platform.h"
 #include "game/view_keys.h"
 #include "london/goal_handover.h"
 #include "london/problem_choice.h"
@@ -49,6 +50,7 @@ bool LondonTrialGame::Load_Trial() {
     if (g.Practice_Over == 0) g.Current_Trial = 0;
     else ++g.Current_Trial;
     trial_.reset();
+    problem_ = 0;
     const auto i = static_cast<size_t>(g.Current_Trial);
     const int16_t k = i < g.Planning_Sequence.size() ? g.Planning_Sequence[i] : 0;
     const auto chosen = london::takeProblem(k);
@@ -78,6 +80,7 @@ void LondonTrialGame::Trial_Shown() {
     startAnew(true);
     DevMode = WorkMode::pragmatic;
     setInteractions(true);
+    setText(key::lblMoves, "");
     setText(key::lblMoveFeedback, "No moves yet");
     trialMoves_ = 0;
     shownAt_ = TrialStart = LastActionTime = now();
@@ -98,7 +101,11 @@ void LondonTrialGame::showAttempt() {
 double LondonTrialGame::sinceShown() const { return now() - shownAt_; }
 
 void LondonTrialGame::record(const std::string& event, const FieldValue& duration) {
-    if (recorder) recorder->event(event, trial_ ? trial_->attempt() : 1, CurrentState, LastMove, sinceShown(), duration);
+    record(event, duration, sinceShown());
+}
+
+void LondonTrialGame::record(const std::string& event, const FieldValue& duration, double since) {
+    if (recorder) recorder->event(event, trial_ ? trial_->attempt() : 1, CurrentState, LastMove, since, duration);
 }
 
 void LondonTrialGame::recordEvent(const std::string& event, const FieldValue& duration) { record(event, duration); }
@@ -129,6 +136,7 @@ std::optional<puzzle::Refusal> LondonTrialGame::moveRefusal(int16_t d, int16_t f
 void LondonTrialGame::reportRefusal(const puzzle::Refusal& r) {
     if (r.check == PutBack) {
         record("Disc_put_back", rounded(now() - LastActionTime));
+        LastActionTime = now();
         Redraw_Discs();
         return;
     }
@@ -142,8 +150,10 @@ void LondonTrialGame::recordMove() {
     const double duration = now() - LastActionTime;
     LastActionTime = now();
     if (trialMoves_ < MaxCount) ++trialMoves_;
-    record("Move_to_new_State", FieldValue(static_cast<float>(roundHalfEven(duration, 3))));
-    if (recorder) recorder->moveGroups(CurrentState, LastMove, sinceShown(), trialMoves_);
+    // One clock reading, so the micro, states and moves files show the same time.
+    const double since = sinceShown();
+    record("Move_to_new_State", FieldValue(static_cast<float>(roundHalfEven(duration, 3))), since);
+    if (recorder) recorder->moveGroups(CurrentState, LastMove, since, trialMoves_);
 }
 
 void LondonTrialGame::goalTest() {
@@ -191,6 +201,7 @@ void LondonTrialGame::restartAttempt() {
     ErrorDrops = drops;
     setText(key::Caption, captionText());
     setInteractions(true);
+    setText(key::lblMoves, "");
     setText(key::lblMoveFeedback, "No moves yet");
     LastActionTime = now();
     showAttempt();
@@ -224,9 +235,19 @@ void LondonTrialGame::endTrial() {
 }
 
 trials::Next LondonTrialGame::cmdNext_Click() {
-    if (recorder) recorder->trialClosed();
+    bool goOn = true;
+    if (recorder) {
+        recorder->trialClosed();
+        // Records that could not be written are told between trials, as in experiment 1.
+        const std::string failed = recorder->newWriteFailures();
+        if (!failed.empty()) {
+            if (host) host->showNow();
+            goOn = platform::dialogs().confirm(trials::writeFailureQuestion(failed), trials::WriteFailureTitle);
+        }
+    }
     GlobalSettings& g = settings();
     g.Running_mode = "Experiment";
+    if (!goOn) return trials::Next::EndForm;
     const trials::Next next = trials::nextStep();
     if (next == trials::Next::Instructions) g.Practice_Over = -1;
     else if (next == trials::Next::NextTrial) Load_Trial();

@@ -32,6 +32,8 @@ public:
     void Timer1_Timer() override;
 
     const std::optional<planning::Trial>& trial() const { return trial_; }
+    // The trial's problem (its place in the file); 0 when none could be loaded.
+    int16_t problem() const { return problem_; }
     // What the trial leaves for the macro line and the summaries, as far as it has come.
     PlanningResult trialResult() const;
 
@@ -47,6 +49,7 @@ protected:
 
 private:
     void record(const std::string& event, const FieldValue& duration);
+    void record(const std::string& event, const FieldValue& duration, double sinceShown);
     double sinceShown() const;
     void limitReached(planning::Outcome why);
     void restartAttempt();

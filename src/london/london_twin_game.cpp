@@ -50,6 +50,8 @@ void LondonTwinGame::showGoal(GoalHandOver::Goal goal) {
     setText(key::lblMoves, "Goal state");
     if (goal == GoalHandOver::Goal::Problem) {
         Restore_State(g.Goal_State);
+        // The goal's state text can be read and copied in the state box.
+        setText(key::txtState, CurrentState);
         const auto problem = london::problemAt(g.Problem_Index);
         setText(key::lblMoveFeedback,
                 "(to be reached in " + std::to_string(problem ? problem->Minimum : 0) + " moves)");
@@ -65,6 +67,7 @@ void LondonTwinGame::showGoal(GoalHandOver::Goal goal) {
     setText(key::lblMinimum, "Minimum unknown");
     Build_State();
     g.Goal_State = CurrentState;
+    setText(key::txtState, CurrentState);
 }
 
 void LondonTwinGame::onTowerAction() {

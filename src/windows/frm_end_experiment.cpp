@@ -12,6 +12,8 @@
 #include "experiment/experiment_end.h"
 #include "experiment/experiment_files.h"
 #include "experiment/experiment_records.h"
+#include "experiment/planning_files.h"
+#include "experiment/planning_records.h"
 #include "kit/ui_form_close.h"
 #include "kit/form_kit.h"
 #include "kit/windows.h"
@@ -111,7 +113,7 @@ void frm_EndExperiment::Form_Load() {
     else problems = "The debriefing text cannot be shown:\r\n" + readError;
 
     const std::string closing = writeClosingRecords();
-    const std::string summaries = Write_Summaries();
+    const std::string summaries = g.Experiment == 2 ? planning::Write_Summaries() : Write_Summaries();
     std::string lost;
     for (const std::string* part : {&closing, &summaries})
         if (!part->empty()) lost += (lost.empty() ? "" : "\r\n") + *part;
@@ -137,7 +139,7 @@ void frm_EndExperiment::cmdFinished_Click() {
 }
 
 void frm_EndExperiment::cmdShowData_Click() {
-    lblData->setText(shown(exprec::dataText()));
+    lblData->setText(shown(settings().Experiment == 2 ? planrec::dataText() : exprec::dataText()));
     lblData->adjustSize();
 }
 

@@ -12,6 +12,7 @@
 #include "kit/ui_form_menu.h"
 #include "kit/form_kit.h"
 #include "kit/windows.h"
+#include "london/planning_setup.h"
 
 using namespace formkit;
 
@@ -78,7 +79,11 @@ void frm_Instructions::Form_Load() {
     lblTitle->setText("Please read the following instructions carefully:");
     lblTitle->adjustSize();
     cmdNext->setEnabled(false);
-    if (g.Practice_Over == 0) {
+    if (g.Experiment == 2) {
+        // A London/Veldmoor problem set: its own texts, and the limits the run has set.
+        if (g.Practice_Over == 0 || g.Practice_Over == -1)
+            Load_Instruction_File(g.Practice_Over == 0 ? PracticeInstructionToL : InstructionToL, planning::limitsText());
+    } else if (g.Practice_Over == 0) {
         if (g.Group_Device == 1 || g.Group_Device == 2) Load_Instruction(g.Group_Device);
     } else if (g.Practice_Over == -1) {
         if (g.Group_Instruction == 1 || g.Group_Instruction == 2) Load_Instruction(2 + g.Group_Instruction);
@@ -88,11 +93,17 @@ void frm_Instructions::Form_Load() {
 
 void frm_Instructions::Load_Instruction(int n) {
     if (n < 1 || n > 4) return;
+    Load_Instruction_File(InstructionFiles[n]);
+}
+
+void frm_Instructions::Load_Instruction_File(const char* name, const std::string& after) {
     txtInstruction->clear();
-    const std::string path = settings().Input_Folder + InstructionFiles[n];
+    const std::string path = settings().Input_Folder + name;
     std::string error;
     if (const auto text = readTextFile(path, &error)) {
-        txtInstruction->setPlainText(QString::fromStdString(*text).replace("\r\n", "\n"));
+        txtInstruction->setPlainText(QString::fromStdString(*text + after).replace("
+", "
+"));
     } else {
         // The subject can still go on; the experimenter learns which file is missing.
         platform::dialogs().message("The instruction text cannot be shown:\r\n" + error);
@@ -121,6 +132,12 @@ void frm_Instructions::mQuitForm_Click() {
 
 void frm_Instructions::Open_Game() {
     GlobalSettings& g = settings();
+    if (g.Experiment == 2) {
+        if (g.Practice_Over != 0 && g.Practice_Over != -1) return;
+        windows::show(WindowId::frm_ToLV);
+        close();
+        return;
+    }
     if (g.Practice_Over == 0) g.nr_discs = "2";
     else if (g.Practice_Over == -1) g.nr_discs = "5";
     else return;

@@ -3,6 +3,7 @@
 // main trials (by instruction condition). ">>" opens the Hanoi window once OK confirmed
 // the text.
 #include <QMainWindow>
+#include <string>
 
 class QLabel;
 class QPushButton;
@@ -21,12 +22,17 @@ public:
     void mQuitForm_Click();
 
     static const char* const InstructionFiles[5];
+    // Experiment 2's texts: before the practice problem and before the main trials.
+    static constexpr const char* PracticeInstructionToL = "ToL_practice_instruction.txt";
+    static constexpr const char* InstructionToL = "ToL_instruction.txt";
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void Form_Load();
+    // Shows a text of the input folder, with `after` appended.
+    void Load_Instruction_File(const char* name, const std::string& after = "");
 
     QLabel* lblTitle;
     QLabel* lblCurrentInstructionFile;

@@ -1,8 +1,18 @@
 #include "windows/frm_tolv.h"
 
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QScreen>
+
+#include "base/global_settings.h"
+#include "base/platform.h"
+#include "experiment/planning_files.h"
+#include "kit/form_kit.h"
 #include "kit/ui_window_kit.h"
 #include "kit/windows.h"
+#include "london/london_trial_game.h"
 
 using gamewindow::MenuItem;
 using kit::px;
@@ -68,19 +78,125 @@ const MenuItem Menu[] = {
     {"mAbout", "mHelp", "&About", ""},
 };
 
+// The next-trial button of a trial, right of the error line's second row.
+const gamewindow::Control TrialControls[] = {
+    {gamewindow::Kind::Button, "cmdNext", "", ">>", 5070, 6840, 945, 405, "MS Sans Serif", 9.75, true},
+};
+
+// Experiment 2 runs its trials in this window.
+std::unique_ptr<LondonGame> makeGame() {
+    const GlobalSettings& g = settings();
+    if (runMode(g.Running_mode) != RunMode::Experiment || g.Experiment != 2) return std::make_unique<LondonGame>();
+    auto trial = std::make_unique<LondonTrialGame>();
+    trial->recorder = &planning::recorder();
+    return trial;
+}
+
 }  // namespace
 
-frm_ToLV::frm_ToLV(QWidget* parent) : frm_LondonWindow(std::make_unique<LondonGame>(), WindowId::frm_ToLV, parent) {
+frm_ToLV::frm_ToLV(QWidget* parent) : frm_LondonWindow(makeGame(), WindowId::frm_ToLV, parent) {
+    trial_ = dynamic_cast<LondonTrialGame*>(&game());
     setWindowTitle(" Towers of London/Veldmoor");
     buildLayout();
+    if (trial_) buildTrialControls();
     buildMenus();
     resize(px(15135), px(10710));
     sync();
     // The opening: the backdrop, the small window, then the game (heights, new game, discs).
     showBackground(nullptr);
-    mMouseOnly_Click();
-    run([&] { game().Form_Load(); });
+    if (trial_) {
+        // The trial's problem goes on the poles now; its goal display opens with the window.
+        run([&] { trial_->openTrials(); });
+        cropBelow({"lblError", "cmdNext"});
+    } else {
+        mMouseOnly_Click();
+        run([&] { game().Form_Load(); });
+    }
     opened();
+}
+
+void frm_ToLV::buildTrialControls() {
+    buildControls(TrialControls);
+    setHideableMenus({"mStart", "mState", "mMode", "mView", "mTV", "mHelp"});
+    // The typed command row would show half under the next-trial button; a trial takes the mouse only.
+    control("FrameSyntax")->hide();
+    auto* next = static_cast<QPushButton*>(control("cmdNext"));
+    // It gets the focus when the trial ends: Enter presses it, as Space does.
+    formkit::pressOnEnter(next);
+    connect(next, &QAbstractButton::clicked, this, [this] { cmdNext_Click(); });
+}
+
+void frm_ToLV::showEvent(QShowEvent* e) {
+    frm_LondonWindow::showEvent(e);
+    if (!trial_ || trialsBegun_) return;
+    trialsBegun_ = true;
+    // The trial window and its goal display side by side in the middle of the screen.
+    if (QScreen* screen = QApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        const QRect outer = frameGeometry();
+        move(std::max(room.left(), room.center().x() - outer.width()), room.center().y() - outer.height() / 2);
+    }
+    showTrial();
+}
+
+void frm_ToLV::showTrial() {
+    if (!trial_->problem()) return;  // it could not be loaded, and said so
+    reopenTwin();
+    run([&] { trial_->Trial_Shown(); });
+}
+
+void frm_ToLV::closeEvent(QCloseEvent* e) {
+    // A trial window closes by the program's own steps; the window system's close button
+    // under the subject's hand is asked about first.
+    if (trial_ && e->spontaneous() &&
+        !platform::dialogs().confirm("Do you want to close this trial and end the experiment here?\r\n"
+                                     "The data recorded so far are kept.")) {
+        e->ignore();
+        return;
+    }
+    if (trial_) windows::close(WindowId::frm_ToLV_twin);
+    frm_LondonWindow::closeEvent(e);
+}
+
+QRect frm_ToLV::goalDisplayPlace(const QSize& display) const {
+    const QRect main = frameGeometry();
+    QRect room(QPoint(0, 0), display);
+    if (QScreen* s = screen()) room = s->availableGeometry();
+    int x = main.right() + 1;
+    // A trial window that leaves no room beside it (maximised, or at the right edge): the
+    // display goes to the screen's right edge, over the part of the window right of the puzzle.
+    if (x + display.width() > room.right() + 1) x = room.right() + 1 - display.width();
+    const int y = std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - display.height()));
+    return QRect(QPoint(std::max(room.left(), x), y), display);
+}
+
+void frm_ToLV::placeGoalDisplay() {
+    QWidget* display = trial_ ? windows::find(WindowId::frm_ToLV_twin) : nullptr;
+    if (!display || !display->isVisible()) return;
+    display->move(goalDisplayPlace(display->frameGeometry().size()).topLeft());
+    display->raise();
+}
+
+void frm_ToLV::moveEvent(QMoveEvent* e) {
+    frm_LondonWindow::moveEvent(e);
+    placeGoalDisplay();
+}
+
+void frm_ToLV::resizeEvent(QResizeEvent* e) {
+    frm_LondonWindow::resizeEvent(e);
+    placeGoalDisplay();
+}
+
+void frm_ToLV::cmdNext_Click() {
+    if (!trial_) return;
+    trials::Next next = trials::Next::NextTrial;
+    run([&] { next = trial_->cmdNext_Click(); });
+    if (next == trials::Next::NextTrial) {
+        showTrial();
+        return;
+    }
+    windows::show(next == trials::Next::Instructions ? WindowId::frm_Instructions : WindowId::frm_EndExperiment);
+    close();
 }
 
 void frm_ToLV::buildMenus() {

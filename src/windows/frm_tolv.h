@@ -4,10 +4,22 @@
 // everything else.
 #include "windows/frm_london_window.h"
 
+class LondonTrialGame;
+
 class frm_ToLV : public frm_LondonWindow {
     Q_OBJECT
 public:
     explicit frm_ToLV(QWidget* parent = nullptr);
+
+    // In experiment 2 the window runs its trials: the game is a trial game and the window
+    // has a next-trial button; nullptr in a test game.
+    LondonTrialGame* trialGame() const { return trial_; }
+    // The next-trial button: the next problem with its goal display, or the instructions
+    // or the end form.
+    void cmdNext_Click();
+    // Where the goal display goes: beside this window, or at the right edge of the screen
+    // when this window leaves no room there, always in full view.
+    QRect goalDisplayPlace(const QSize& displayFrame) const;
 
     // Opens a fresh twin beside this window in place of any open one.
     void Open_Twin();
@@ -17,7 +29,20 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void buildMenus();
     void reopenTwin();
+    void buildTrialControls();
+    // The goal display of the trial's problem opens; then the trial runs.
+    void showTrial();
+    void placeGoalDisplay();
+
+    LondonTrialGame* trial_ = nullptr;
+    bool trialsBegun_ = false;
 };

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenuBar>
 
+#include "base/global_settings.h"
 #include "kit/ui_twin_link.h"
 #include "kit/ui_window_kit.h"
 #include "windows/frm_tolv.h"
@@ -69,7 +70,26 @@ frm_ToLV_twin::frm_ToLV_twin(QWidget* parent)
     run([&] { twin().Form_Load(); });
     cropBelow({"lblError"});
     opened();
-    placeBesideOnShow(mainWindow());
+    frm_ToLV* main = mainWindow();
+    trialGoal_ = main && main->trialGame() && settings().Goal_Display == -1;
+    if (!trialGoal_) {
+        placeBesideOnShow(main);
+        return;
+    }
+    setParent(main, windowFlags() | Qt::Window);
+    setHideableMenus({"mTwin", "mMode_copy", "mView_copy", "mSolve_copy", "mHelp_copy"});
+    for (const char* menu : {"mTwin", "mMode_copy", "mView_copy", "mSolve_copy", "mHelp_copy"})
+        twin().view.visible[menu] = false;
+    sync();
+    cropBelow({"lblError"});
+}
+
+void frm_ToLV_twin::closeEvent(QCloseEvent* e) {
+    if (trialGoal_ && e->spontaneous()) {
+        e->ignore();  // the goal stays in view until the trial window goes on
+        return;
+    }
+    frm_LondonWindow::closeEvent(e);
 }
 
 void frm_ToLV_twin::buildMenus() {
@@ -113,6 +133,13 @@ void frm_ToLV_twin::showEvent(QShowEvent* e) {
     // The main window keeps the focus.
     frm_ToLV* main = mainWindow();
     if (!main || !main->isVisible()) return;
+    if (trialGoal_) {
+        // In full view beside the trial window, above it where there is no room beside it.
+        move(main->goalDisplayPlace(frameGeometry().size()).topLeft());
+        raise();
+        main->activateWindow();
+        return;
+    }
     main->raise();
     main->activateWindow();
 }

@@ -15,8 +15,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void buildMenus();
     bool placed_ = false;
+    // The goal display of a trial of experiment 2: it belongs to the trial window (and so
+    // stays above it), shows no menus and stays open for the whole trial.
+    bool trialGoal_ = false;
 };
