@@ -5,6 +5,7 @@
 #include "experiment/experiment_files.h"
 #include "experiment/experiment_records.h"
 #include "experiment/planning_records.h"
+#include "experiment/tidy_tables.h"
 
 namespace planning {
 
@@ -64,6 +65,7 @@ std::string Open_Data_Files() {
     g.Moves_File = g.Output_Folder + planrec::movesName();
 
     ExperimentFiles& files = experimentFiles();
+    tables::currentRun() = tables::runIdentity(exprec::subjectText(), platform::clock().now(), 2);
     const std::string error = files.open();
     if (!error.empty()) return "The data files cannot be opened, so the experiment cannot start:\r\n" + error;
 

@@ -101,9 +101,7 @@ void frm_Instructions::Load_Instruction_File(const char* name, const std::string
     const std::string path = settings().Input_Folder + name;
     std::string error;
     if (const auto text = readTextFile(path, &error)) {
-        txtInstruction->setPlainText(QString::fromStdString(*text + after).replace("
-", "
-"));
+        txtInstruction->setPlainText(QString::fromStdString(*text + after).replace("\r\n", "\n"));
     } else {
         // The subject can still go on; the experimenter learns which file is missing.
         platform::dialogs().message("The instruction text cannot be shown:\r\n" + error);

@@ -155,6 +155,7 @@ void frm_ToLV::closeEvent(QCloseEvent* e) {
         return;
     }
     if (trial_) windows::close(WindowId::frm_ToLV_twin);
+    else closedToMenu(e);
     frm_LondonWindow::closeEvent(e);
 }
 
@@ -229,11 +230,6 @@ void frm_ToLV::buildMenus() {
 }
 
 // The window takes no part in an experiment: its close box always returns to the menu.
-void frm_ToLV::closeEvent(QCloseEvent* event) {
-    closedToMenu(event);
-    frm_LondonWindow::closeEvent(event);
-}
-
 void frm_ToLV::reopenTwin() {
     windows::close(WindowId::frm_ToLV_twin);
     windows::show(WindowId::frm_ToLV_twin);

@@ -27,9 +27,6 @@ public:
     void Load_Game();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-
-protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;

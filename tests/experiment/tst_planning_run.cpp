@@ -205,8 +205,12 @@ private slots:
         // The only boxes were the three limit messages.
         QCOMPARE(int(fakes->dialogs.messages.size()), 3);
         const QString output = dir->path() + "/Output/";
+        // Experiment 2's own files beside the two tables both experiments share; none of
+        // experiment 1's files.
         const QStringList made = QDir(output).entryList(QDir::Files);
-        QCOMPARE(QSet<QString>(made.begin(), made.end()), QSet<QString>(Files.begin(), Files.end()));
+        QSet<QString> expected(Files.begin(), Files.end());
+        expected << "events.csv" << "trials.csv";
+        QCOMPARE(QSet<QString>(made.begin(), made.end()), expected);
         const bool write = qEnvironmentVariableIntValue("QUARNEL_WRITE_GOLDEN") == 1;
         if (write) QVERIFY(QDir().mkpath(Golden));
         for (const QString& name : Files) {
