@@ -6,6 +6,7 @@
 #include "experiment/experiment_files.h"
 #include "experiment/experiment_records.h"
 #include "experiment/tidy_tables.h"
+#include "experiment/trial_records.h"
 #include "experiment/tower_sequence.h"
 
 namespace {
@@ -83,7 +84,7 @@ std::string Open_Data_Files() {
 
     ExperimentFiles& files = experimentFiles();
     const platform::DateTime now = platform::clock().now();
-    tables::currentRun() = tables::runIdentity(id, now, 1);
+    trials::beginRun(1, now);
     const std::string error = files.open();
     if (!error.empty()) return "The data files cannot be opened, so the experiment cannot start:\r\n" + error;
 

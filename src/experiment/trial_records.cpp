@@ -4,6 +4,7 @@
 #include "base/number_forms.h"
 #include "base/platform.h"
 #include "experiment/experiment_files.h"
+#include "experiment/path_picture.h"
 #include "experiment/tidy_tables.h"
 
 namespace trials {
@@ -14,12 +15,37 @@ using F = ExperimentFiles;
 
 double rounded(double seconds) { return roundHalfEven(seconds, 3); }
 
+// The current trial's path, for its picture.
+pathpicture::Path& path() {
+    static pathpicture::Path p;
+    return p;
+}
+
 void both(const records::Record& r) {
     experimentFiles().write(F::States, r);
     experimentFiles().write(F::Moves, r);
 }
 
+// Graphs above 7 discs (6561 positions and more) are too dense to be read in a picture.
+void queuePicture(const TrialResult& r) {
+    if (r.discs < 1 || r.discs > 7) return;
+    const GlobalSettings& g = settings();
+    const tables::RunIdentity& run = tables::currentRun();
+    pathpicture::Drawing d = path().hanoi(r.discs, r.target, r.pCount, g.Group_Device == 2 ? r.eTotal : 0);
+    d.file = g.Output_Folder + "paths/" + run.run + "_trial" + std::to_string(r.trial) + ".png";
+    d.title = "Subject " + run.subject + ", trial " + std::to_string(r.trial) + " (Hanoi, " +
+              std::to_string(r.discs) + " discs)";
+    pathpicture::queue(std::move(d));
+}
+
 }  // namespace
+
+void beginRun(int experiment, const platform::DateTime& now) {
+    tables::currentRun() = tables::runIdentity(exprec::subjectText(), now, experiment);
+    pathpicture::takeQueued();
+    pathpicture::written().clear();
+    pathpicture::failed().clear();
+}
 
 void writeEvent(const std::string& event, const std::string& state, const std::string& lastMove,
                 const std::string& devMode, double sinceTrialStart, const FieldValue& duration) {
@@ -39,6 +65,9 @@ void writeEvent(const std::string& event, const std::string& state, const std::s
     row.duration = tables::durationValue(event, duration);
     row.clock = tables::isoClock(platform::clock().localTime());
     experimentFiles().writeLine(F::Events, tables::csvLine(tables::eventFields(tables::currentRun(), row)));
+    if (event == "Start_Trial") path().start(state);
+    else if (event == "Move_to_new_State" || event == "pragmatic_>_epistemic" || event == "epistemic_>_pragmatic")
+        path().add(state, devMode == "epistemic");
 }
 
 void writeTrialOpening(int16_t trial) { both(exprec::trialOpening(trial)); }
@@ -55,6 +84,7 @@ void writeMoveGroups(const std::string& state, const std::string& lastMove, cons
 void writeTrialResult(const TrialResult& r) {
     GlobalSettings& g = settings();
     writeTrialRow(tables::hanoiTrial(r, g.Group_Device));
+    queuePicture(r);
     if (r.trial < 0 || r.trial > g.Nr_of_Trials) return;
     if (r.trial > 0) experimentFiles().write(F::Macro, exprec::macroTrial(r));
     const auto i = static_cast<size_t>(r.trial);

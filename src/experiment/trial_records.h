@@ -7,10 +7,15 @@
 #include <string>
 
 #include "base/field_value.h"
+#include "base/platform.h"
 #include "experiment/experiment_records.h"
 #include "experiment/tidy_tables.h"
 
 namespace trials {
+
+// A run begins (its data files are opening): the tables' run identity of the subject in
+// settings() for experiment 1 or 2 started at `now`, and no path pictures yet.
+void beginRun(int experiment, const platform::DateTime& now);
 
 // One event line of the micro file for the current trial; `sinceTrialStart` in seconds.
 void writeEvent(const std::string& event, const std::string& state, const std::string& lastMove,

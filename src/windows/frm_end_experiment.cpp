@@ -1,6 +1,11 @@
 #include "windows/frm_end_experiment.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -12,6 +17,7 @@
 #include "experiment/experiment_end.h"
 #include "experiment/experiment_files.h"
 #include "experiment/experiment_records.h"
+#include "experiment/path_picture.h"
 #include "experiment/planning_files.h"
 #include "experiment/planning_records.h"
 #include "kit/ui_form_close.h"
@@ -49,6 +55,8 @@ frm_EndExperiment::frm_EndExperiment(QWidget* parent) : QWidget(parent, Qt::Wind
     place(FrameFeedback, 360, 6360, 9015, 1815);
     cmdShowData = button(FrameFeedback, "cmdShowData", "&Show Data", 120, 720, 1215, 495);
     connect(cmdShowData, &QPushButton::clicked, this, [this] { cmdShowData_Click(); });
+    cmdShowPaths = button(FrameFeedback, "cmdShowPaths", "Show &Paths", 120, 1260, 1215, 495);
+    connect(cmdShowPaths, &QPushButton::clicked, this, [this] { cmdShowPaths_Click(); });
     lblData = new QLabel(FrameFeedback);
     lblData->setObjectName("lblData");
     lblData->setFont(namedFont("Verdana", 8.25));
@@ -114,8 +122,10 @@ void frm_EndExperiment::Form_Load() {
 
     const std::string closing = writeClosingRecords();
     const std::string summaries = g.Experiment == 2 ? planning::Write_Summaries() : Write_Summaries();
+    std::string pictures;
+    for (const std::string& f : pathpicture::failed()) pictures += (pictures.empty() ? "" : "\r\n") + f;
     std::string lost;
-    for (const std::string* part : {&closing, &summaries})
+    for (const std::string* part : {&closing, &summaries, static_cast<const std::string*>(&pictures)})
         if (!part->empty()) lost += (lost.empty() ? "" : "\r\n") + *part;
     if (!lost.empty()) {
         problems += (problems.empty() ? "" : "\r\n\r\n");
@@ -141,6 +151,34 @@ void frm_EndExperiment::cmdFinished_Click() {
 void frm_EndExperiment::cmdShowData_Click() {
     lblData->setText(shown(settings().Experiment == 2 ? planrec::dataText() : exprec::dataText()));
     lblData->adjustSize();
+}
+
+void frm_EndExperiment::cmdShowPaths_Click() {
+    const std::vector<std::string>& files = pathpicture::written();
+    if (files.empty()) {
+        platform::dialogs().message("No path pictures were written in this run.");
+        return;
+    }
+    delete pathPictures;
+    pathPictures = new QWidget(this, Qt::Window);
+    pathPictures->setObjectName("frm_PathPictures");
+    pathPictures->setWindowTitle("Solution paths");
+    auto* strip = new QWidget;
+    auto* row = new QHBoxLayout(strip);
+    int k = 0;
+    for (const std::string& file : files) {
+        auto* picture = new QLabel(strip);
+        picture->setObjectName(QString("picPath(%1)").arg(k++));
+        picture->setPixmap(QPixmap(QString::fromStdString(file)).scaledToWidth(400, Qt::SmoothTransformation));
+        picture->setToolTip(QString::fromStdString(file));
+        row->addWidget(picture);
+    }
+    auto* scroll = new QScrollArea(pathPictures);
+    scroll->setWidget(strip);
+    auto* layout = new QVBoxLayout(pathPictures);
+    layout->addWidget(scroll);
+    pathPictures->resize(std::min(2 * 420 + 40, 420 * k + 40), 480);
+    pathPictures->show();
 }
 
 void frm_EndExperiment::cmdRestart_Click() {

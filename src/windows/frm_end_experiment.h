@@ -16,6 +16,8 @@ public:
 
     void cmdFinished_Click();
     void cmdShowData_Click();
+    // The run's path pictures, side by side in a window of their own.
+    void cmdShowPaths_Click();
     void cmdRestart_Click();
     void cmdExit_Click();
 
@@ -34,6 +36,8 @@ private:
     QLabel* Label2;
     QGroupBox* FrameFeedback;
     QPushButton* cmdShowData;
+    QPushButton* cmdShowPaths;
+    QWidget* pathPictures = nullptr;
     QLabel* lblData;
     QPushButton* cmdRestart;
     QPushButton* cmdExit;

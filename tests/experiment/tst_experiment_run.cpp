@@ -6,6 +6,8 @@
 //
 // QUARNEL_WRITE_GOLDEN=1 writes the kept set anew from this run.
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -204,6 +206,18 @@ private slots:
         QVERIFY(windows::isOpen(windowId(end)));
         control<QTextEdit>(end, "txtFreeAnswer")->setPlainText("I found that... exploring helped, \"a bit\".\nSecond line.");
         click(end, "cmdFinished");
+        // Each trial's path picture, the practice trial's too, shown side by side.
+        click(end, "cmdShowPaths");
+        auto* pictures = windows::find(WindowId::frm_EndExperiment)->findChild<QWidget*>("frm_PathPictures");
+        QVERIFY(pictures && pictures->isVisible());
+        for (int k = 0; k <= 3; ++k) {
+            const QString file = dir->path() + QString("/Output/paths/7_20020118T140307_trial%1.png").arg(k);
+            const QImage picture(file);
+            QVERIFY2(picture.width() == 800 && picture.height() == 800, qPrintable(file));
+            auto* shown = pictures->findChild<QLabel*>(QString("picPath(%1)").arg(k));
+            QVERIFY(shown && shown->pixmap().width() == 400);
+        }
+        QVERIFY(!pictures->findChild<QLabel*>("picPath(4)"));
         click(end, "cmdExit");
         QVERIFY(!windows::isOpen(windowId(end)));
 

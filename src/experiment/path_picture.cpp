@@ -1,0 +1,72 @@
+#include "experiment/path_picture.h"
+
+#include <map>
+
+#include "puzzle/goals.h"
+#include "puzzle/state_text.h"
+
+namespace pathpicture {
+
+namespace {
+
+std::vector<Drawing>& queued() {
+    static std::vector<Drawing> drawings;
+    return drawings;
+}
+
+}  // namespace
+
+std::shared_ptr<const puzzle::StateGraph> hanoiGraph(int16_t nrDiscs) {
+    static std::map<int16_t, std::shared_ptr<const puzzle::StateGraph>> made;
+    auto& g = made[nrDiscs];
+    if (!g) g = std::make_shared<const puzzle::StateGraph>(puzzle::hanoiGraph(nrDiscs));
+    return g;
+}
+
+void Path::start(const std::string& state) { visits_ = {{state, false}}; }
+
+void Path::add(const std::string& state, bool explore) { visits_.push_back({state, explore}); }
+
+Drawing Path::hanoi(int16_t n, int16_t target, long long solveMoves, int exploreMoves) const {
+    Drawing d;
+    d.graph = hanoiGraph(n);
+    const puzzle::StateGraph& g = *d.graph;
+    std::vector<int> at;
+    for (const Visit& v : visits_) {
+        const puzzle::HanoiReading r = puzzle::readHanoiState(v.state, n, puzzle::HanoiPosition{});
+        at.push_back(r.ok() ? g.find(puzzle::hanoiKey(r.state.towers, n)) : -1);
+    }
+    if (!at.empty()) d.start = at.front();
+    d.goal = g.find(std::string(static_cast<size_t>(n), static_cast<char>('0' + target)));
+    d.shortest = g.shortestPath(d.start, d.goal);
+    // A return to where exploring began is a jump, not a move: nothing is drawn for it.
+    for (size_t k = 1; k < at.size(); ++k)
+        if (g.adjacent(at[k - 1], at[k])) d.steps.push_back({at[k - 1], at[k], visits_[k].explore});
+    const long long all = solveMoves + exploreMoves;
+    d.caption = std::to_string(all) + (all == 1 ? " move" : " moves");
+    if (exploreMoves > 0)
+        d.caption += ": " + std::to_string(solveMoves) + " in solve mode, " + std::to_string(exploreMoves) +
+                     " in explore mode";
+    d.caption += "; minimum " + std::to_string(puzzle::hanoiMinimum(n));
+    return d;
+}
+
+void queue(Drawing d) { queued().push_back(std::move(d)); }
+
+std::vector<Drawing> takeQueued() {
+    std::vector<Drawing> out;
+    out.swap(queued());
+    return out;
+}
+
+std::vector<std::string>& written() {
+    static std::vector<std::string> files;
+    return files;
+}
+
+std::vector<std::string>& failed() {
+    static std::vector<std::string> reasons;
+    return reasons;
+}
+
+}  // namespace pathpicture
