@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTextEdit>
 
 #include "base/file_reader.h"
@@ -57,10 +58,16 @@ frm_EndExperiment::frm_EndExperiment(QWidget* parent) : QWidget(parent, Qt::Wind
     connect(cmdShowData, &QPushButton::clicked, this, [this] { cmdShowData_Click(); });
     cmdShowPaths = button(FrameFeedback, "cmdShowPaths", "Show &Paths", 120, 1260, 1215, 495);
     connect(cmdShowPaths, &QPushButton::clicked, this, [this] { cmdShowPaths_Click(); });
-    lblData = new QLabel(FrameFeedback);
+    // The results of a long run (experiment 2 has a line per problem) scroll in the frame.
+    auto* scrollData = new QScrollArea(FrameFeedback);
+    scrollData->setObjectName("scrollData");
+    scrollData->setFrameShape(QFrame::NoFrame);
+    scrollData->setBackgroundRole(QPalette::Window);
+    place(scrollData, 1560, 240, 9015 - 1560 - 60, 1815 - 240 - 60);
+    lblData = new QLabel;
     lblData->setObjectName("lblData");
     lblData->setFont(namedFont("Verdana", 8.25));
-    placeAt(lblData, 1560, 240);
+    scrollData->setWidget(lblData);
     cmdRestart = button(this, "cmdRestart", "&Restart", 3638, 8280, 1215, 495);
     connect(cmdRestart, &QPushButton::clicked, this, [this] { cmdRestart_Click(); });
     cmdExit = button(this, "cmdExit", "E&xit", 4958, 8280, 1215, 495);
@@ -115,7 +122,7 @@ void frm_EndExperiment::Form_Load() {
     lblData->clear();
 
     std::string problems;
-    const std::string debriefing = g.Input_Folder + "debriefing.txt";
+    const std::string debriefing = g.Input_Folder + (g.Experiment == 2 ? "ToL_debriefing.txt" : "debriefing.txt");
     std::string readError;
     if (const auto text = readTextFile(debriefing, &readError)) txtDebriefing->setPlainText(shown(*text));
     else problems = "The debriefing text cannot be shown:\r\n" + readError;
