@@ -135,6 +135,8 @@ void summary(Check& c, const Line& l, size_t& header, bool spss) {
         return;
     }
     if (header == 0) return c.fault(l, "a row before its header");
+    // A marked line of its own inside the block ("[Total_Score]> ", experiment 2).
+    if (!f.empty() && startsWith(f[0], "[") && endsWith(f[0], "> ")) return;
     if (f.size() != header) return c.fault(l, fieldsText(l, header));
     if (f.back() != (spss ? "[eol.]" : "[+]")) return c.fault(l, "a row without its end marker");
 }

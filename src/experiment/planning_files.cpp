@@ -6,6 +6,7 @@
 #include "experiment/experiment_records.h"
 #include "experiment/planning_records.h"
 #include "experiment/tidy_tables.h"
+#include "experiment/trial_records.h"
 
 namespace planning {
 
@@ -25,6 +26,7 @@ public:
     void event(const std::string& name, int16_t attempt, const std::string& state, const std::string& lastMove,
                double since, const FieldValue& duration) override {
         experimentFiles().write(F::Micro, planrec::event(name, attempt, state, lastMove, rounded(since), duration));
+        trials::writeEventRow(name, state, lastMove, "pragmatic", rounded(since), duration);
     }
     void moveGroups(const std::string& state, const std::string& lastMove, double since, int16_t moves) override {
         const double time = rounded(since);
@@ -39,6 +41,7 @@ public:
         GlobalSettings& g = settings();
         // A trial beyond the last (there is none in this experiment) has no column and no slot.
         if (trial < 0 || trial > g.Nr_of_Trials) return;
+        trials::writeTrialRow(tables::planningTrial(trial, result));
         if (trial > 0) experimentFiles().write(F::Macro, planrec::macroTrial(trial, result));
         if (static_cast<size_t>(trial) < g.Planning_Results.size())
             g.Planning_Results[static_cast<size_t>(trial)] = result;
@@ -65,7 +68,7 @@ std::string Open_Data_Files() {
     g.Moves_File = g.Output_Folder + planrec::movesName();
 
     ExperimentFiles& files = experimentFiles();
-    tables::currentRun() = tables::runIdentity(exprec::subjectText(), platform::clock().now(), 2);
+    trials::beginRun(2, platform::clock().now());
     const std::string error = files.open();
     if (!error.empty()) return "The data files cannot be opened, so the experiment cannot start:\r\n" + error;
 

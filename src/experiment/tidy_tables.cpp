@@ -95,9 +95,9 @@ std::vector<std::string> eventFields(const RunIdentity& run, const EventRow& r) 
     return {run.run,
             run.subject,
             std::to_string(run.experiment),
-            std::to_string(r.group),
-            std::to_string(r.device),
-            std::to_string(r.instruction),
+            number(r.group),
+            number(r.device),
+            number(r.instruction),
             std::to_string(r.trial),
             number(r.problem),
             r.event,
@@ -189,6 +189,40 @@ TrialRow hanoiTrial(const TrialResult& r, int device) {
         row.modeSwitches = r.eSwitches;
         row.exploreTime = r.eTime;
     }
+    return row;
+}
+
+TrialRow planningTrial(int trial, const PlanningResult& r) {
+    const GlobalSettings& g = settings();
+    const auto entry = static_cast<size_t>(std::max<int16_t>(r.Problem, 0));
+    auto at = [&](const auto& table) { return entry < table.size() ? table[entry] : typename std::decay_t<decltype(table)>::value_type{}; };
+    auto seconds = [](const FieldValue& v) -> std::optional<double> {
+        if (v.kind() == FieldValue::Kind::Double) return std::get<double>(v.value());
+        if (v.kind() == FieldValue::Kind::Single) return std::get<float>(v.value());
+        if (v.kind() == FieldValue::Kind::Whole) return static_cast<double>(std::get<long long>(v.value()));
+        return std::nullopt;
+    };
+    TrialRow row;
+    row.trial = trial;
+    const std::string type = at(g.Problem_Type);
+    row.puzzle = type == "ToL" ? "London" : type == "ToV" ? "Veldmoor" : type == "ToH" ? "Hanoi" : type;
+    row.discs = at(g.Problem_Discs);
+    // The poles' heights apart ("3/2/1"), so that no reader takes them for one number.
+    for (char c : at(g.Problem_Heights)) row.heights += (row.heights.empty() ? "" : "/") + std::string(1, c);
+    row.problem = r.Problem;
+    row.minimum = r.Minimum;
+    row.solved = r.Solved;
+    row.moves = r.Moves;
+    row.solveMoves = r.Moves;
+    row.refusedDrops = r.ErrorDrops;
+    row.refusedLifts = r.ErrorLifts;
+    row.planningTime = seconds(r.PlanTime);
+    row.executionTime = seconds(r.ExecTime);
+    if (row.planningTime && row.executionTime) {
+        row.totalTime = roundHalfEven(*row.planningTime + *row.executionTime, 3);
+        row.solveTime = row.totalTime;
+    }
+    row.attempts = r.Attempts;
     return row;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/field_value.h"
+#include "base/global_settings.h"
 #include "base/platform.h"
 #include "experiment/trial_recorder.h"
 
@@ -43,7 +44,8 @@ RunIdentity& currentRun();
 std::string isoClock(const platform::LocalTime& t);
 
 struct EventRow {
-    int group = 0, device = 0, instruction = 0, trial = 0;
+    std::optional<int> group, device, instruction;  // experiment 1's conditions
+    int trial = 0;
     std::optional<int> problem;  // the problem's number (experiment 2)
     std::string event, state;
     std::string move;  // the last legal move, "" before the first
@@ -58,7 +60,7 @@ struct TrialRow {
     int trial = 0;
     std::string puzzle;   // "Hanoi", "London" or "Veldmoor"
     int discs = 0;
-    std::string heights;  // London/Veldmoor pole heights, "" for Hanoi
+    std::string heights;  // London/Veldmoor pole heights A/B/C ("3/2/1"), "" for Hanoi
     int source = 0, target = 0;  // Hanoi towers 1 to 3; 0 where they do not apply
     std::optional<int> problem;
     std::optional<int> minimum;
@@ -82,5 +84,8 @@ std::optional<double> durationValue(const std::string& event, const FieldValue& 
 // A solved Hanoi trial of experiment 1; `device` 1 (solve mode only) leaves the explore
 // columns empty. Planning time is the first disc drop latency, execution the rest.
 TrialRow hanoiTrial(const TrialResult& r, int device);
+// A finished trial of experiment 2 (solved or out of attempts), its problem from the
+// problem tables of settings(); there are no modes, so every move is a solve-mode move.
+TrialRow planningTrial(int trial, const PlanningResult& r);
 
 }  // namespace tables

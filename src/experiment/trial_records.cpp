@@ -51,20 +51,7 @@ void writeEvent(const std::string& event, const std::string& state, const std::s
                 const std::string& devMode, double sinceTrialStart, const FieldValue& duration) {
     const double time = rounded(sinceTrialStart);
     experimentFiles().write(F::Micro, exprec::event(event, state, lastMove, devMode, time, duration));
-    const GlobalSettings& g = settings();
-    tables::EventRow row;
-    row.group = g.Group;
-    row.device = g.Group_Device;
-    row.instruction = g.Group_Instruction;
-    row.trial = g.Current_Trial;
-    row.event = event;
-    row.state = state;
-    row.move = tables::moveText(lastMove);
-    row.mode = tables::modeName(devMode);
-    row.time = time;
-    row.duration = tables::durationValue(event, duration);
-    row.clock = tables::isoClock(platform::clock().localTime());
-    experimentFiles().writeLine(F::Events, tables::csvLine(tables::eventFields(tables::currentRun(), row)));
+    writeEventRow(event, state, lastMove, devMode, time, duration);
     if (event == "Start_Trial") path().start(state);
     else if (event == "Move_to_new_State" || event == "pragmatic_>_epistemic" || event == "epistemic_>_pragmatic")
         path().add(state, devMode == "epistemic");
@@ -94,6 +81,29 @@ void writeTrialResult(const TrialResult& r) {
     if (i < g.Total_Time.size()) g.Total_Time[i] = FieldValue(static_cast<float>(r.trialTime));
     if (i < g.p_Time.size()) g.p_Time[i] = FieldValue(r.pTime);
     if (i < g.e_Time.size()) g.e_Time[i] = static_cast<float>(r.eTime);
+}
+
+void writeEventRow(const std::string& event, const std::string& state, const std::string& lastMove,
+                   const std::string& devMode, double time, const FieldValue& duration) {
+    const GlobalSettings& g = settings();
+    tables::EventRow row;
+    if (g.Experiment == 2) {
+        const auto trial = static_cast<size_t>(std::max<int16_t>(g.Current_Trial, 0));
+        if (trial < g.Planning_Sequence.size()) row.problem = g.Planning_Sequence[trial];
+    } else {
+        row.group = g.Group;
+        row.device = g.Group_Device;
+        row.instruction = g.Group_Instruction;
+    }
+    row.trial = g.Current_Trial;
+    row.event = event;
+    row.state = state;
+    row.move = tables::moveText(lastMove);
+    row.mode = tables::modeName(devMode);
+    row.time = time;
+    row.duration = tables::durationValue(event, duration);
+    row.clock = tables::isoClock(platform::clock().localTime());
+    experimentFiles().writeLine(F::Events, tables::csvLine(tables::eventFields(tables::currentRun(), row)));
 }
 
 void writeTrialRow(const tables::TrialRow& row) {

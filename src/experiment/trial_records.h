@@ -32,6 +32,10 @@ void writeMoveGroups(const std::string& state, const std::string& lastMove, cons
 // of the summary arrays. A trial beyond Nr_of_Trials has neither a macro column nor a
 // slot and is kept in the micro, states and moves files and the tables.
 void writeTrialResult(const TrialResult& result);
+// One row of events.csv for the current trial (`time` already rounded); experiment 2
+// leaves experiment 1's conditions empty and names the trial's problem.
+void writeEventRow(const std::string& event, const std::string& state, const std::string& lastMove,
+                   const std::string& devMode, double time, const FieldValue& duration);
 // One finished trial's row of trials.csv.
 void writeTrialRow(const tables::TrialRow& row);
 // Ends the trial's states and moves lines and hands the data files to the disk.

@@ -35,7 +35,7 @@ namespace {
 
 const QString Golden = QUARNEL_SOURCE_DIR "/tests/experiment/golden_tol/";
 const QStringList Files = {"ToL_Macro.txt", "ToL_micro_7.txt", "ToL_States_7.txt",
-                           "ToL_Moves_7.txt", "ToL_Summary.txt", "ToL_Sum_SPSS.txt"};
+                           "ToL_Moves_7.txt", "ToL_Summary.txt", "ToL_Sum_SPSS.txt", "events.csv", "trials.csv"};
 
 template <class T = QWidget>
 T* control(WindowId window, const QString& name) {
