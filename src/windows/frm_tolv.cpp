@@ -118,8 +118,12 @@ frm_ToLV::frm_ToLV(QWidget* parent) : frm_LondonWindow(makeGame(), WindowId::frm
 void frm_ToLV::buildTrialControls() {
     buildControls(TrialControls);
     setHideableMenus({"mStart", "mState", "mMode", "mView", "mTV", "mHelp"});
-    // The typed command row would show half under the next-trial button; a trial takes the mouse only.
-    control("FrameSyntax")->hide();
+    // A trial takes the mouse on the puzzle only: the workbench's other controls (typed
+    // commands, demonstration, random states, the state box) stay hidden even in a window
+    // made larger, so nothing but a move changes the position.
+    for (const char* name : {"FrameSyntax", "FrameMouse", "FrameInfo", "frmInteractions", "FrameSyntaxAlternatives",
+                             "FrameShow", "FrameState", "FrameMode", "FrameRandomize", "lblXY"})
+        control(name)->hide();
     auto* next = static_cast<QPushButton*>(control("cmdNext"));
     // It gets the focus when the trial ends: Enter presses it, as Space does.
     formkit::pressOnEnter(next);

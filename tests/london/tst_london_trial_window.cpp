@@ -95,6 +95,9 @@ private slots:
             QVERIFY(!display->findChild<QAction*>(menu)->isVisible());
         for (const char* menu : {"mStart", "mState", "mMode", "mView", "mTV", "mHelp"})
             QVERIFY(!window->findChild<QAction*>(menu)->isVisible());
+        // Only the puzzle takes input: no typed commands, demonstration or random state.
+        for (const char* control : {"txtSyntax", "cmdSolve", "cmdRandomState", "txtState", "cmdDoIt", "optEpistemic"})
+            QVERIFY(!window->findChild<QWidget*>(control)->isVisibleTo(window));
         // The subject cannot close the goal away.
         closeByTheWindowSystem(display);
         QVERIFY(goalDisplay() && goalDisplay()->isVisible());
