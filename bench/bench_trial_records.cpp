@@ -1,7 +1,7 @@
 // What the records of an experiment cost the Hanoi game: for each legal move the time
-// spent in the recorder (the micro line and the states and moves groups, written to real
-// files without sync), and for the next-trial button the cost of ending the trial's lines
-// with the sync of the four data files.
+// spent in the recorder (the micro line, the events.csv row and the states and moves
+// groups, written to real files without sync), the events.csv row alone, and for the
+// next-trial button the cost of ending the trial's lines with the sync of the data files.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +14,7 @@
 #include "experiment/experiment_files.h"
 #include "experiment/experiment_recorder.h"
 #include "experiment/experiment_setup.h"
+#include "experiment/trial_records.h"
 #include "game/hanoi_game.h"
 
 namespace {
@@ -95,6 +96,13 @@ int main() {
         wholeMove.push_back(micros(Clock::now() - begin));
         perMove.push_back(recorder.current);
     }
+    std::vector<double> perRow;
+    for (int k = 0; k < Moves; ++k) {
+        const auto begin = Clock::now();
+        trials::writeEventRow("Move_to_new_State", "1>3: 12340 00000 50000", "d5 t1 > t3 (1>3) ", "pragmatic", 2.345,
+                              FieldValue(1.25f));
+        perRow.push_back(micros(Clock::now() - begin));
+    }
     for (int k = 0; k < Syncs; ++k) {
         for (int m = 0; m < 20; ++m) step();
         const auto begin = Clock::now();
@@ -104,11 +112,13 @@ int main() {
     }
     const std::string failures = experimentFiles().failureReport();
     experimentFiles().close();
-    std::printf("records of one move (micro line, states and moves groups), no sync: median %.1f us, 99th percentile "
-                "%.1f us over %d moves\n",
+    std::printf("records of one move (micro line, events.csv row, states and moves groups), no sync: median %.1f us, "
+                "99th percentile %.1f us over %d moves\n",
                 median(perMove), percentile(perMove, 0.99), Moves);
+    std::printf("the events.csv row alone: median %.1f us, 99th percentile %.1f us\n", median(perRow),
+                percentile(perRow, 0.99));
     std::printf("whole move procedure with its records: median %.1f us\n", median(wholeMove));
-    std::printf("end of a trial's lines with the sync of the four data files (>>): median %.0f us, 90th percentile "
+    std::printf("end of a trial's lines with the sync of the six data files (>>): median %.0f us, 90th percentile "
                 "%.0f us over %d\n",
                 median(perSync), percentile(perSync, 0.9), Syncs);
     std::string rm = "rm -rf ";

@@ -43,21 +43,30 @@ const std::vector<std::string>& trialColumns() {
 std::string eventsHeader() { return header(eventColumns()); }
 std::string trialsHeader() { return header(trialColumns()); }
 
-std::string csvField(const std::string& value) {
-    if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
-    std::string out = "\"";
+void appendField(std::string& out, const std::string& value) {
+    if (value.find_first_of(",\"\r\n") == std::string::npos) {
+        out += value;
+        return;
+    }
+    out += '"';
     for (char c : value) {
         if (c == '"') out += '"';
         out += c;
     }
-    return out + '"';
+    out += '"';
+}
+
+std::string csvField(const std::string& value) {
+    std::string out;
+    appendField(out, value);
+    return out;
 }
 
 std::string csvLine(const std::vector<std::string>& fields) {
     std::string out;
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) out += ',';
-        out += csvField(fields[i]);
+        appendField(out, fields[i]);
     }
     return out + "\r\n";
 }
@@ -91,22 +100,33 @@ std::string isoClock(const platform::LocalTime& t) {
     return text;
 }
 
-std::vector<std::string> eventFields(const RunIdentity& run, const EventRow& r) {
-    return {run.run,
-            run.subject,
-            std::to_string(run.experiment),
-            number(r.group),
-            number(r.device),
-            number(r.instruction),
-            std::to_string(r.trial),
-            number(r.problem),
-            r.event,
-            r.state,
-            r.move,
-            r.mode,
-            float64Text(r.time),
-            number(r.duration),
-            r.clock};
+void appendEventLine(std::string& out, const RunIdentity& run, const EventRow& r) {
+    auto whole = [&](const std::optional<int>& v) {
+        if (v) appendWhole(out, *v);
+        out += ',';
+    };
+    auto text = [&](const std::string& v) {
+        appendField(out, v);
+        out += ',';
+    };
+    text(run.run);
+    text(run.subject);
+    whole(run.experiment);
+    whole(r.group);
+    whole(r.device);
+    whole(r.instruction);
+    whole(r.trial);
+    whole(r.problem);
+    text(r.event);
+    text(r.state);
+    text(r.move);
+    text(r.mode);
+    appendFloat64(out, r.time);
+    out += ',';
+    if (r.duration) appendFloat64(out, *r.duration);
+    out += ',';
+    appendField(out, r.clock);
+    out += "\r\n";
 }
 
 std::vector<std::string> trialFields(const RunIdentity& run, const TrialRow& r) {

@@ -26,6 +26,7 @@ std::string trialsHeader();
 
 // One field as RFC 4180 writes it, and a whole line of fields ending in CR LF.
 std::string csvField(const std::string& value);
+void appendField(std::string& out, const std::string& value);
 std::string csvLine(const std::vector<std::string>& fields);
 
 // The run a row belongs to: the subject's number and the moment of Ok, which together
@@ -54,7 +55,9 @@ struct EventRow {
     std::optional<double> duration;
     std::string clock;
 };
-std::vector<std::string> eventFields(const RunIdentity& run, const EventRow& row);
+// A row as its line, appended to `out` (no fields made on the way: a row is written with
+// every move).
+void appendEventLine(std::string& out, const RunIdentity& run, const EventRow& row);
 
 struct TrialRow {
     int trial = 0;

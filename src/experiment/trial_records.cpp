@@ -103,7 +103,10 @@ void writeEventRow(const std::string& event, const std::string& state, const std
     row.time = time;
     row.duration = tables::durationValue(event, duration);
     row.clock = tables::isoClock(platform::clock().localTime());
-    experimentFiles().writeLine(F::Events, tables::csvLine(tables::eventFields(tables::currentRun(), row)));
+    static std::string line;
+    line.clear();
+    tables::appendEventLine(line, tables::currentRun(), row);
+    experimentFiles().writeLine(F::Events, line);
 }
 
 void writeTrialRow(const tables::TrialRow& row) {
