@@ -17,8 +17,9 @@ public:
     // The next-trial button: the next problem with its goal display, or the instructions
     // or the end form.
     void cmdNext_Click();
-    // Where the goal display goes: beside this window, or at the right edge of the screen
-    // when this window leaves no room there, always in full view.
+    // Where a goal display goes: beside this window, or at the right edge of the screen
+    // when this window leaves no room there (maximised, or as large as the screen), always
+    // in full view.
     QRect goalDisplayPlace(const QSize& displayFrame) const;
 
     // Opens a fresh twin beside this window in place of any open one.

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "base/global_settings.h"
+#include "london/goal_handover.h"
 #include "kit/ui_twin_link.h"
 #include "kit/ui_window_kit.h"
 #include "windows/frm_tolv.h"
@@ -71,7 +72,8 @@ frm_ToLV_twin::frm_ToLV_twin(QWidget* parent)
     cropBelow({"lblError"});
     opened();
     frm_ToLV* main = mainWindow();
-    trialGoal_ = main && main->trialGame() && settings().Goal_Display == -1;
+    goal_ = GoalHandOver::read(settings()).goal != GoalHandOver::Goal::Own;
+    trialGoal_ = main && main->trialGame() && goal_;
     if (!trialGoal_) {
         placeBesideOnShow(main);
         return;
@@ -133,8 +135,10 @@ void frm_ToLV_twin::showEvent(QShowEvent* e) {
     // The main window keeps the focus.
     frm_ToLV* main = mainWindow();
     if (!main || !main->isVisible()) return;
-    if (trialGoal_) {
-        // In full view beside the trial window, above it where there is no room beside it.
+    // A goal in full view beside its window, above it where there is no room beside it (a
+    // trial window of any size, a maximised window): the main window takes the focus
+    // without coming up over it.
+    if (trialGoal_ || (goal_ && main->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         move(main->goalDisplayPlace(frameGeometry().size()).topLeft());
         raise();
         main->activateWindow();

@@ -23,4 +23,5 @@ private:
     // The goal display of a trial of experiment 2: it belongs to the trial window (and so
     // stays above it), shows no menus and stays open for the whole trial.
     bool trialGoal_ = false;
+    bool goal_ = false;  // it shows a goal (of a problem or a random one)
 };

@@ -107,6 +107,22 @@ private slots:
         QVERIFY(room.contains(twin->frameGeometry()) || twin->frameGeometry().width() > room.width());
         QVERIFY(twin->frameGeometry().left() >= room.left() && twin->frameGeometry().top() >= room.top());
     }
+
+    // A goal opened from a maximised window lies at the screen's right edge, wholly on the
+    // screen, instead of behind the window at its old place.
+    void aGoalFromAMaximisedWindowIsInFullView() {
+        windows::show(WindowId::frm_ToLV);
+        frm_GameWindow* main = open("frm_ToLV");
+        QVERIFY(main && main->screen());
+        const QRect room = main->screen()->availableGeometry();
+        main->showMaximized();
+        main->action("mGenerateRandomGoalState")->trigger();
+        frm_GameWindow* twin = open("frm_ToLV_twin");
+        QVERIFY(twin && twin->isVisible());
+        QVERIFY(room.contains(twin->frameGeometry()));
+        QCOMPARE(twin->frameGeometry().right(), room.right());
+        QCOMPARE(twin->windowTitle(), QString("Showing random goal state "));
+    }
 };
 
 QTEST_MAIN(TestFrmToLVTwin)
