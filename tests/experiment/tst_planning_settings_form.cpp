@@ -1,0 +1,120 @@
+// Experiment 2's settings window: a refused entry is named and focused and starts nothing;
+// the options used last are offered again; Skip instructions goes straight to trial 1.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+#include <memory>
+
+#include "app/shell_test_support.h"
+#include "app/shell_windows.h"
+#include "base/fakes.h"
+#include "base/global_settings.h"
+#include "experiment/experiment_files.h"
+#include "kit/windows.h"
+#include "support/data_files.h"
+#include "windows/frm_experimental_settings_tol.h"
+#include "windows/frm_tolv.h"
+#include "windows/ui_experiment_windows.h"
+#include "windows/ui_london_windows.h"
+
+class TestPlanningSettingsForm : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<platform::Fakes> fakes;
+
+    QWidget* form() { return windows::find(WindowId::frm_ExperimentalSettings_ToL); }
+    template <class T>
+    T* control(const char* name) {
+        T* c = form()->findChild<T*>(name);
+        if (!c) qFatal("no %s", name);
+        return c;
+    }
+
+private slots:
+    void init() {
+        resetSettings();
+        dir = std::make_unique<QTemporaryDir>();
+        fakes = std::make_unique<platform::Fakes>();
+        fakes->folder.folder = dir->path().toStdString();
+        QVERIFY(QDir().mkpath(dir->path() + "/Input"));
+        for (const QString& f : QDir(QUARNEL_SOURCE_DIR "/Input").entryList(QDir::Files))
+            QVERIFY(QFile::copy(QUARNEL_SOURCE_DIR "/Input/" + f, dir->path() + "/Input/" + f));
+        registerShellWindows();
+        registerLondonWindows();
+        registerExperimentWindows();
+        GlobalSettings& g = settings();
+        g.Running_mode = "Experiment";
+        g.Experiment = 2;
+    }
+    void cleanup() {
+        shelltest::closeAllWindows();
+        experimentFiles().close();
+        fakes.reset();
+        dir.reset();
+    }
+
+    void aRefusedEntryStartsNothing() {
+        windows::show(WindowId::frm_ExperimentalSettings_ToL);
+        control<QLineEdit>("txtPractice")->setText("40");
+        QTest::mouseClick(control<QPushButton>("cmd_Initialize"), Qt::LeftButton);
+        QCOMPARE(fakes->dialogs.lastMessage(),
+                 std::string("Please enter the practice problem as a problem number from 1 to 12, or 0 for none."));
+        QVERIFY(!control<QPushButton>("cmd_OK")->isEnabled());
+        QVERIFY(control<QTextEdit>("txtTrials")->toPlainText().isEmpty());
+        QCOMPARE(form()->focusWidget(), static_cast<QWidget*>(control<QLineEdit>("txtPractice")));
+        QVERIFY(!QDir(dir->path() + "/Output").exists());
+    }
+
+    void theOptionsUsedLastAreOfferedAgain() {
+        windows::show(WindowId::frm_ExperimentalSettings_ToL);
+        control<QLineEdit>("txt_ID")->setText("12");
+        control<QLineEdit>("txtPractice")->setText("2");
+        control<QRadioButton>("optShuffled")->setChecked(true);
+        control<QCheckBox>("chkMoveLimit")->setChecked(true);
+        control<QLineEdit>("txtMoveExtra")->setText("3");
+        control<QLineEdit>("txtTimeLimit")->setText("90");
+        control<QComboBox>("comboAttempts")->setCurrentIndex(2);
+        QTest::mouseClick(control<QPushButton>("cmd_Initialize"), Qt::LeftButton);
+        QVERIFY(control<QPushButton>("cmd_OK")->isEnabled());
+        QVERIFY(control<QTextEdit>("txtTrials")->toPlainText().startsWith("Trial 0 (practice): problem 2;"));
+        form()->close();
+        shelltest::closeAllWindows();
+
+        windows::show(WindowId::frm_ExperimentalSettings_ToL);
+        QCOMPARE(control<QLineEdit>("txt_ID")->text(), QString("99"));  // a new subject's number is entered anew
+        QCOMPARE(control<QLineEdit>("txtPractice")->text(), QString("2"));
+        QVERIFY(control<QRadioButton>("optShuffled")->isChecked());
+        QVERIFY(control<QCheckBox>("chkMoveLimit")->isChecked());
+        QCOMPARE(control<QLineEdit>("txtMoveExtra")->text(), QString("3"));
+        QCOMPARE(control<QLineEdit>("txtTimeLimit")->text(), QString("90"));
+        QCOMPARE(control<QComboBox>("comboAttempts")->currentText(), QString("3"));
+        QVERIFY(!control<QPushButton>("cmd_OK")->isEnabled());
+    }
+
+    // Skip instructions: the fixed answers in the macro line, then main trial 1 at once.
+    void skipInstructionsGoesToTrialOne() {
+        windows::show(WindowId::frm_ExperimentalSettings_ToL);
+        control<QLineEdit>("txt_ID")->setText("5");
+        form()->findChild<QAction*>("mSkipInstructions")->trigger();
+        QVERIFY(!form());
+        auto* trial = static_cast<frm_ToLV*>(windows::find(WindowId::frm_ToLV));
+        QVERIFY(trial && trial->trialGame());
+        QCOMPARE(settings().Current_Trial, int16_t(1));
+        QCOMPARE(windows::find(WindowId::frm_ToLV_twin)->windowTitle(), QString("Showing goal state 1"));
+        const auto rows = datafiles::rows(datafiles::contents(dir->path().toStdString() + "/Output/ToL_Macro.txt"));
+        QCOMPARE(int(rows.size()), 3);  // the data line is still open
+        const datafiles::Row& line = rows[2];
+        QCOMPARE(line[0], std::string("[Macro_start]> "));
+        QCOMPARE(line[10], std::string("[demo]> "));
+        QCOMPARE(line[13], std::string("Programmer"));
+        QCOMPARE(line[14], std::string("Misanthropology"));
+    }
+};
+
+QTEST_MAIN(TestPlanningSettingsForm)
+#include "tst_planning_settings_form.moc"
