@@ -51,6 +51,33 @@ Drawing Path::hanoi(int16_t n, int16_t target, long long solveMoves, int explore
     return d;
 }
 
+std::optional<Drawing> Path::limited(const std::string& goal, const std::string& heights, int16_t n,
+                                     const puzzle::Rules& rules, int moves, int minimum) const {
+    puzzle::LimitedPosition poles{};
+    for (size_t t = 1; t <= 3 && t <= heights.size(); ++t) poles[t].Height = static_cast<int16_t>(heights[t - 1] - '0');
+    const auto goalReading = puzzle::readLimitedState(goal, poles);
+    if (!goalReading) return std::nullopt;
+    constexpr size_t MostPositions = 5000;
+    auto graph = std::make_shared<const puzzle::StateGraph>(
+        puzzle::limitedGraph(goalReading->towers, n, rules, MostPositions));
+    if (graph->size() >= MostPositions) return std::nullopt;
+    Drawing d;
+    d.graph = graph;
+    std::vector<int> at;
+    for (const Visit& v : visits_) {
+        const auto r = puzzle::readLimitedState(v.state, poles);
+        at.push_back(r ? graph->find(puzzle::buildLimitedState(r->towers)) : -1);
+    }
+    if (!at.empty()) d.start = at.front();
+    d.goal = 0;  // the graph grows from the goal
+    d.shortest = graph->shortestPath(d.start, d.goal);
+    // A new attempt puts the problem back at its start: a jump, not drawn.
+    for (size_t k = 1; k < at.size(); ++k)
+        if (graph->adjacent(at[k - 1], at[k])) d.steps.push_back({at[k - 1], at[k], visits_[k].explore});
+    d.caption = std::to_string(moves) + (moves == 1 ? " move" : " moves") + "; minimum " + std::to_string(minimum);
+    return d;
+}
+
 void queue(Drawing d) { queued().push_back(std::move(d)); }
 
 std::vector<Drawing> takeQueued() {

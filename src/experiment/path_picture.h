@@ -5,6 +5,7 @@
 // from the trial's events; the window paints each finished trial's picture into
 // Output/paths/<subject>_<run start>_trial<k>.png.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
     void add(const std::string& state, bool explore);
     // The picture of a Hanoi trial; `moves` counts solve and explore moves.
     Drawing hanoi(int16_t nrDiscs, int16_t target, long long solveMoves, int exploreMoves) const;
+    // The picture of a London/Veldmoor trial towards `goal` (a state text) on poles of
+    // `heights` ("321"); no value when the puzzle has too many positions to be drawn.
+    std::optional<Drawing> limited(const std::string& goal, const std::string& heights, int16_t nrDiscs,
+                                   const puzzle::Rules& rules, int moves, int minimum) const;
 
 private:
     struct Visit {

@@ -4,6 +4,7 @@
 #include "base/platform.h"
 #include "experiment/experiment_files.h"
 #include "experiment/experiment_records.h"
+#include "experiment/path_picture.h"
 #include "experiment/planning_records.h"
 #include "experiment/tidy_tables.h"
 #include "experiment/trial_records.h"
@@ -21,12 +22,40 @@ void both(const records::Record& r) {
 
 double rounded(double seconds) { return roundHalfEven(seconds, 3); }
 
+// The current trial's path, for its picture.
+pathpicture::Path& path() {
+    static pathpicture::Path p;
+    return p;
+}
+
+void queuePicture(int16_t trial, const PlanningResult& r) {
+    const GlobalSettings& g = settings();
+    const auto entry = static_cast<size_t>(std::max<int16_t>(r.Problem, 0));
+    if (entry >= g.Problem_Goal.size() || entry >= g.Problem_Heights.size() || entry >= g.Problem_Type.size() ||
+        entry >= g.Problem_Discs.size())
+        return;
+    const std::string type = g.Problem_Type[entry];
+    const std::string puzzle = type == "ToH" ? "Hanoi" : type == "ToV" ? "Veldmoor" : "London";
+    auto d = path().limited(g.Problem_Goal[entry], g.Problem_Heights[entry], g.Problem_Discs[entry],
+                            puzzle::Rules::limitedWindow(puzzle), r.Moves, r.Minimum);
+    if (!d) return;
+    const tables::RunIdentity& run = tables::currentRun();
+    d->file = g.Output_Folder + "paths/" + run.run + "_trial" + std::to_string(trial) + ".png";
+    d->title = "Subject " + run.subject + ", trial " + std::to_string(trial) + " (" + puzzle + ", problem " +
+               std::to_string(r.Problem) + ")";
+    if (!r.Solved) d->caption += "; not solved";
+    if (r.Attempts > 1) d->caption += "; attempt " + std::to_string(r.Attempts);
+    pathpicture::queue(std::move(*d));
+}
+
 class FileRecorder : public Recorder {
 public:
     void event(const std::string& name, int16_t attempt, const std::string& state, const std::string& lastMove,
                double since, const FieldValue& duration) override {
         experimentFiles().write(F::Micro, planrec::event(name, attempt, state, lastMove, rounded(since), duration));
         trials::writeEventRow(name, state, lastMove, "pragmatic", rounded(since), duration);
+        if (name == "Start_Trial") path().start(state);
+        else if (name == "Move_to_new_State" || name == "Attempt_Restarted") path().add(state, false);
     }
     void moveGroups(const std::string& state, const std::string& lastMove, double since, int16_t moves) override {
         const double time = rounded(since);
@@ -42,6 +71,7 @@ public:
         // A trial beyond the last (there is none in this experiment) has no column and no slot.
         if (trial < 0 || trial > g.Nr_of_Trials) return;
         trials::writeTrialRow(tables::planningTrial(trial, result));
+        queuePicture(trial, result);
         if (trial > 0) experimentFiles().write(F::Macro, planrec::macroTrial(trial, result));
         if (static_cast<size_t>(trial) < g.Planning_Results.size())
             g.Planning_Results[static_cast<size_t>(trial)] = result;

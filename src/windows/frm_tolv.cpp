@@ -9,6 +9,7 @@
 #include "base/global_settings.h"
 #include "base/platform.h"
 #include "experiment/planning_files.h"
+#include "kit/path_painter.h"
 #include "kit/form_kit.h"
 #include "kit/ui_window_kit.h"
 #include "kit/windows.h"
@@ -196,6 +197,8 @@ void frm_ToLV::cmdNext_Click() {
     if (!trial_) return;
     trials::Next next = trials::Next::NextTrial;
     run([&] { next = trial_->cmdNext_Click(); });
+    // The trial that ended gets its picture before the next one is shown.
+    kit::writeQueuedPathPictures();
     if (next == trials::Next::NextTrial) {
         showTrial();
         return;

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QImage>
 #include <QtTest>
 
 #include "app/shell_test_support.h"
@@ -225,6 +226,11 @@ private slots:
             }
             QVERIFY2(kept.open(QIODevice::ReadOnly), qPrintable(name));
             QCOMPARE(masked(bytes), masked(kept.readAll()));
+        }
+        // A picture of each trial's path, the practice trial's too.
+        for (int k = 0; k <= 11; ++k) {
+            const QImage picture(output + QString("paths/7_20020118T140307_trial%1.png").arg(k));
+            QVERIFY2(picture.width() == 800, qPrintable(QString::number(k)));
         }
     }
 };
