@@ -169,9 +169,16 @@ QRect frm_ToLV::goalDisplayPlace(const QSize& display) const {
     QRect room(QPoint(0, 0), display);
     if (QScreen* s = screen()) room = s->availableGeometry();
     int x = main.right() + 1;
-    // A trial window that leaves no room beside it (maximised, or at the right edge): the
-    // display goes to the screen's right edge, over the part of the window right of the puzzle.
-    if (x + display.width() > room.right() + 1) x = room.right() + 1 - display.width();
+    if (x + display.width() > room.right() + 1) {
+        // No room right of the window. A window wider than its puzzle (maximised) takes the
+        // display at the screen's right edge, over its empty part; a window at the screen's
+        // right edge takes it on its left, so that the display never covers the towers.
+        const int atEdge = room.right() + 1 - display.width();
+        const QWidget* towerC = control("PicTower(3)");
+        const int puzzleRight = towerC ? towerC->mapToGlobal(QPoint(towerC->width(), 0)).x() : main.right();
+        const int leftOfWindow = main.left() - display.width();
+        x = atEdge >= puzzleRight || leftOfWindow < room.left() ? atEdge : leftOfWindow;
+    }
     const int y = std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - display.height()));
     return QRect(QPoint(std::max(room.left(), x), y), display);
 }

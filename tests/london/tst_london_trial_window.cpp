@@ -103,35 +103,42 @@ private slots:
         QVERIFY(goalDisplay() && goalDisplay()->isVisible());
     }
 
-    // Whatever the trial window's size, the goal display lies wholly on the screen and
-    // beside the puzzle: right of the window when there is room, else at the screen's edge.
+    // Whatever the trial window's size and place, the goal display lies wholly on the screen
+    // and beside the puzzle: right of the window when there is room, left of it when the
+    // window stands at the screen's right edge, at the screen's edge over the empty part of
+    // a window as large as the screen.
     void theGoalStaysInFullView_data() {
-        QTest::addColumn<bool>("fillScreen");
-        QTest::newRow("just the puzzle") << false;
-        QTest::newRow("as large as the screen") << true;
+        QTest::addColumn<QString>("where");
+        QTest::newRow("just the puzzle") << "left";
+        QTest::newRow("just the puzzle, at the right edge") << "right";
+        QTest::newRow("as large as the screen") << "screen";
     }
     void theGoalStaysInFullView() {
-        QFETCH(bool, fillScreen);
+        QFETCH(QString, where);
         start("", "0", "1");
         const QRect room = window->screen()->availableGeometry();
-        if (fillScreen) {
+        if (where == "screen") {
             window->setGeometry(room);
         } else {
             // Just wide enough for the towers, so that the display fits beside it on this screen.
             const QWidget* c = window->findChild<QWidget*>("PicTower(3)");
             window->move(room.left(), room.top());
             window->resize(c->mapTo(window, QPoint(c->width(), 0)).x() + 4, window->height());
+            if (where == "right") window->move(room.right() + 1 - window->frameGeometry().width(), room.top());
         }
         QWidget* display = goalDisplay();
         const QRect goal(window->goalDisplayPlace(display->frameGeometry().size()).topLeft(),
                          display->frameGeometry().size());
         QCOMPARE(display->pos(), goal.topLeft());
         QVERIFY(room.contains(goal));
-        // Tower C, the rightmost of the puzzle, stays uncovered.
-        const QWidget* towerC = window->findChild<QWidget*>("PicTower(3)");
-        QVERIFY(towerC);
-        QVERIFY(!goal.intersects(QRect(towerC->mapToGlobal(QPoint(0, 0)), towerC->size())));
-        if (!fillScreen) QCOMPARE(goal.left(), window->frameGeometry().right() + 1);
+        // No tower of the puzzle is covered.
+        for (const char* name : {"PicTower(1)", "PicTower(2)", "PicTower(3)"}) {
+            const QWidget* tower = window->findChild<QWidget*>(name);
+            QVERIFY(tower);
+            QVERIFY2(!goal.intersects(QRect(tower->mapToGlobal(QPoint(0, 0)), tower->size())), name);
+        }
+        if (where == "left") QCOMPARE(goal.left(), window->frameGeometry().right() + 1);
+        else if (where == "right") QCOMPARE(goal.right(), window->frameGeometry().left() - 1);
         else QCOMPARE(goal.right(), room.right());
     }
 
