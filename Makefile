@@ -11,7 +11,7 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	cd $(BUILD) && ./Quarnel
+	cd $(BUILD) && ./quarnel
 
 test: build
 	@tools/test-locale

@@ -4,19 +4,32 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "base/command_line.h"
 #include "base/file_reader.h"
 #include "london/problem_check.h"
 #include "london/problem_reader.h"
 
+namespace {
+
+const cmdline::Tool Tool{
+    "quarnel-problems",
+    "Checks a London/Veldmoor problem file with the program's own reader and solver:\n"
+    "one tab-separated line per problem, then the counts. Exit status 1 when a problem\n"
+    "is wrong or the file cannot be read.",
+    {{"FILE", "The problem file (eight comma-separated values per problem)."}}};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: quarnel-problems FILE\n");
-        return 2;
-    }
-    const std::optional<std::string> contents = readWholeFile(argv[1]);
+    std::vector<std::string> args;
+    int status = 0;
+    if (!cmdline::take(Tool, argc, argv, args, status)) return status;
+    const std::string& file = args[0];
+    const std::optional<std::string> contents = readWholeFile(file);
     if (!contents) {
-        std::fprintf(stderr, "quarnel-problems: cannot read '%s'\n", argv[1]);
+        std::fprintf(stderr, "quarnel-problems: cannot read '%s'\n", file.c_str());
         return 1;
     }
     const london::ProblemParse parse = london::parseProblems(*contents);

@@ -1,5 +1,6 @@
 // The program starts at its start menu and ends when its last window closes.
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include "windows/ui_experiment_windows.h"
 #include "windows/ui_game_windows.h"
@@ -14,7 +15,14 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quarnel");
-    QApplication::setApplicationVersion(version::text().mid(QStringLiteral("Version ").size()));
+    QApplication::setApplicationVersion(QString::fromStdString(version::number()));
+    // The program has no options of its own; --help and --version answer and end it.
+    QCommandLineParser commandLine;
+    commandLine.setApplicationDescription(
+        "Psychology experiments on problem solving with the Towers of Hanoi, London and Veldmoor.");
+    commandLine.addHelpOption();
+    commandLine.addVersionOption();
+    commandLine.process(app);
     QApplication::setQuitOnLastWindowClosed(true);
     platform::useQtServices();
     registerShellWindows();

@@ -9,7 +9,7 @@ namespace version {
 
 QString title() { return QString::fromLatin1(platform::ProgramTitle); }
 
-QString text() { return QStringLiteral("Version %1.%2.%3").arg(Major).arg(Minor).arg(Revision); }
+QString text() { return QStringLiteral("Version ") + QString::fromStdString(number()); }
 
 QString comments() {
     return QStringLiteral(

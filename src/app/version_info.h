@@ -5,14 +5,12 @@
 #include <QRect>
 #include <QString>
 
+#include "base/version.h"
+
 class QLabel;
 class QWidget;
 
 namespace version {
-
-inline constexpr int Major = 1;
-inline constexpr int Minor = 6;
-inline constexpr int Revision = 0;
 
 QString title();     // "Quarnel"
 QString text();      // "Version 1.6.0"
