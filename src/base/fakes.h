@@ -60,11 +60,24 @@ public:
     std::string lastMessage() const { return messages.empty() ? std::string() : messages.back().text; }
 };
 
+// A program folder of the test's choosing. By default it is not installed, the user has
+// no data folder and every folder may be written; folders exist as they do on disk.
 class FakeFolder : public Folder {
 public:
     std::string folder;
+    std::string installed;           // installedFiles()
+    std::string data;                // userData()
+    std::vector<std::string> readOnly;  // these folders and everything in them
     explicit FakeFolder(std::string f = ".") : folder(std::move(f)) {}
     std::string path() const override { return folder; }
+    std::string installedFiles() const override { return installed; }
+    std::string userData() const override { return data; }
+    bool isFolder(const std::string& f) const override { return isFolderOnDisk(f); }
+    bool writable(const std::string& f) const override {
+        for (const std::string& r : readOnly)
+            if (f == r || f.rfind(r + "/", 0) == 0) return false;
+        return true;
+    }
 };
 
 // Installs all five fakes at once for a test's scope.

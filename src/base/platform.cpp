@@ -1,10 +1,15 @@
 #include "base/platform.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <random>
+
+#include "base/folders.h"
 
 namespace platform {
 
@@ -68,6 +73,10 @@ public:
 class CurrentFolder : public Folder {
 public:
     std::string path() const override { return "."; }
+    std::string installedFiles() const override { return "../share/quarnel"; }
+    std::string userData() const override { return ""; }
+    bool isFolder(const std::string& folder) const override { return isFolderOnDisk(folder); }
+    bool writable(const std::string& folder) const override { return writableOnDisk(folder); }
 };
 
 template <class Service>
@@ -121,7 +130,20 @@ Sound* installed(Sound*) { return soundSlot.current; }
 Dialogs* installed(Dialogs*) { return dialogsSlot.current; }
 Folder* installed(Folder*) { return folderSlot.current; }
 
-std::string programPath(const std::string& relative) { return folder().path() + "/" + relative; }
+bool isFolderOnDisk(const std::string& folder) {
+    std::error_code ec;
+    return std::filesystem::is_directory(folder, ec);
+}
+
+bool writableOnDisk(const std::string& folder) {
+    // A folder still to be made is made in the nearest one that exists.
+    std::filesystem::path p = std::filesystem::absolute(folder).lexically_normal();
+    std::error_code ec;
+    while (!std::filesystem::exists(p, ec) && p.has_relative_path()) p = p.parent_path();
+    return std::filesystem::is_directory(p, ec) && ::access(p.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string programPath(const std::string& relative) { return folders::files() + "/" + relative; }
 
 void playMediaSound(const std::string& fileName) {
     sound().Stop_Sound();

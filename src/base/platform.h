@@ -58,10 +58,21 @@ public:
     virtual bool confirm(const std::string& question, const std::string& title = "") = 0;
 };
 
+// The folders the program works with, as only the system can tell them. Which of them
+// the program uses is decided in base/folders.h. Folders are given without a trailing '/'.
 class Folder {
 public:
     virtual ~Folder() = default;
-    virtual std::string path() const = 0;  // the program folder, without a trailing '/'
+    virtual std::string path() const = 0;  // the program folder
+    // Where an installed program keeps its own files (share/quarnel beside its bin
+    // folder); "" when there is no such place.
+    virtual std::string installedFiles() const = 0;
+    // The user's data folder; "" when the user has none (no home folder).
+    virtual std::string userData() const = 0;
+    virtual bool isFolder(const std::string& folder) const = 0;
+    // Whether files can be made in `folder`, or, where it does not exist yet, whether it
+    // can be made.
+    virtual bool writable(const std::string& folder) const = 0;
 };
 
 Clock& clock();
@@ -83,7 +94,7 @@ Folder* installed(Folder*);
 
 // The real services that need the window system, supplied by the program at start-up.
 // Until then sound is silent, messages go to the error stream, questions are answered as
-// cancelled and the program folder is the current folder.
+// cancelled and the program folder is the current folder, with no user data folder.
 struct RealServices {
     std::function<std::unique_ptr<Sound>()> sound;
     std::function<std::unique_ptr<Dialogs>()> dialogs;
@@ -108,7 +119,13 @@ private:
 
 inline const char* ProgramTitle = "Quarnel";
 
-// Program folder joined with a relative piece written with '/' ("media/sounds/clack.wav").
+// What the system says of a folder, for the real folder services.
+bool isFolderOnDisk(const std::string& folder);
+bool writableOnDisk(const std::string& folder);
+
+// The folder of the program's own files (media/ and the example Input/, beside the
+// program or where it is installed) joined with a relative piece written with '/'
+// ("media/sounds/clack.wav").
 std::string programPath(const std::string& relative);
 // Stop the current sound, then play a file of media/sounds/.
 void playMediaSound(const std::string& fileName);

@@ -1,5 +1,6 @@
 #include "experiment/experiment_setup.h"
 
+#include "base/folders.h"
 #include "base/global_settings.h"
 #include "base/number_forms.h"
 #include "base/platform.h"
@@ -24,8 +25,9 @@ const char* const InitError = "Error at initialization!";
 
 InitializeOutcome Initialize(const SettingsEntries& entries) {
     GlobalSettings& g = settings();
-    g.Input_Folder = platform::programPath("Input/");
-    g.Output_Folder = platform::programPath("Output/");
+    const folders::Choice where = folders::choose();
+    g.Input_Folder = folders::input(where);
+    g.Output_Folder = where.output;
 
     if (entries.id.empty()) return stop("Please enter a Subject_ID (as Integer)", "txt_ID");
     const auto id = wholeFromText(entries.id);
@@ -57,6 +59,12 @@ InitializeOutcome Initialize(const SettingsEntries& entries) {
     out.listing = *listing;
     out.ok = true;
     return out;
+}
+
+std::string dataFolderLine(const std::string& outputFolder) {
+    std::string folder = outputFolder;
+    if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return "The data of this run are written to " + folder;
 }
 
 void Size_Summary_Arrays() {

@@ -29,6 +29,10 @@ struct InitializeOutcome {
 // sequences in settings(), in that order; fields set before a stop keep their values.
 InitializeOutcome Initialize(const SettingsEntries& entries);
 
+// The one line of the settings and end forms that says where the data of this run are
+// written: "The data of this run are written to " and the output folder.
+std::string dataFolderLine(const std::string& outputFolder);
+
 // The six summary arrays with slots 0 to Nr_of_Trials, empty or 0.
 void Size_Summary_Arrays();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/folders.h"
 #include "base/global_settings.h"
 #include "base/platform.h"
 #include "base/sound_switch.h"
@@ -165,8 +166,10 @@ void StartMenu::cmdExit_Click() {
 
 void StartMenu::mLoadInputData_Click() {
     GlobalSettings& s = settings();
+    // The example file, or the user's copy of it where the data go to the user's folder.
+    const std::string examples = folders::input(folders::choose());
     s.Input_file = platform::dialogs().input("Please specify an appropriate Input_file: ", "Requesting Input_file",
-                                             nativePath(platform::programPath("Input/Towers.txt")));
+                                             nativePath(examples + "Towers.txt"));
     if (!s.Input_file.empty()) {
         feedback_ = problemReader() ? problemReader()() : "This command is not available yet.";
     } else {

@@ -1,9 +1,11 @@
 #include "kit/platform_qt.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 #include <algorithm>
 #include <memory>
 
@@ -48,6 +50,17 @@ public:
         if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath().toStdString();
         return ".";
     }
+    // <prefix>/bin/quarnel keeps its files in <prefix>/share/quarnel, wherever the prefix is.
+    std::string installedFiles() const override {
+        return QDir::cleanPath(QString::fromStdString(path()) + "/../share/quarnel").toStdString();
+    }
+    std::string userData() const override {
+        // Without a home folder Qt would name one under the root folder.
+        if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) return "";
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    }
+    bool isFolder(const std::string& folder) const override { return isFolderOnDisk(folder); }
+    bool writable(const std::string& folder) const override { return writableOnDisk(folder); }
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "experiment/experiment_end.h"
 #include "experiment/experiment_files.h"
 #include "experiment/experiment_records.h"
+#include "experiment/experiment_setup.h"
 #include "experiment/path_picture.h"
 #include "experiment/planning_files.h"
 #include "experiment/planning_records.h"
@@ -38,8 +39,9 @@ frm_EndExperiment::frm_EndExperiment(QWidget* parent) : QWidget(parent, Qt::Wind
     setWindowTitle("The end");
     setFont(namedFont("Verdana", 9.75));
     // It may grow, but not shrink below its controls (Restart, Exit, Finished).
-    setMinimumSize(px(9810), px(9015));
-    resize(px(9810), px(9015));
+    // The line saying where the data went lies below the buttons and the free question.
+    setMinimumSize(px(9810), px(9255));
+    resize(px(9810), px(9255));
 
     txtDebriefing = new QTextEdit(this);
     txtDebriefing->setObjectName("txtDebriefing");
@@ -72,6 +74,12 @@ frm_EndExperiment::frm_EndExperiment(QWidget* parent) : QWidget(parent, Qt::Wind
     connect(cmdRestart, &QPushButton::clicked, this, [this] { cmdRestart_Click(); });
     cmdExit = button(this, "cmdExit", "E&xit", 4958, 8280, 1215, 495);
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+
+    lbl_DataFolder = new QLabel(this);
+    lbl_DataFolder->setObjectName("lbl_DataFolder");
+    lbl_DataFolder->setFont(namedFont("Verdana", 8.25));
+    lbl_DataFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    place(lbl_DataFolder, 360, 8910, 9015, 255);
 
     // The free question covers everything else until it is answered.
     frameFreeAnswer = new QGroupBox(this);
@@ -120,6 +128,7 @@ void frm_EndExperiment::Form_Load() {
     txtFreeAnswer->setPlainText("I found that...");
     txtDebriefing->clear();
     lblData->clear();
+    lbl_DataFolder->setText(QString::fromStdString(dataFolderLine(g.Output_Folder)));
 
     std::string problems;
     const std::string debriefing = g.Input_Folder + (g.Experiment == 2 ? "ToL_debriefing.txt" : "debriefing.txt");

@@ -41,4 +41,5 @@ private:
     QLabel* lblData;
     QPushButton* cmdRestart;
     QPushButton* cmdExit;
+    QLabel* lbl_DataFolder;  // under everything: where the data of this run went
 };

@@ -4,6 +4,7 @@
 // hands over to the questionnaire; the menu's Quick defaults and Skip instructions
 // shorten the path for the experimenter.
 #include <QMainWindow>
+#include <string>
 
 class QGroupBox;
 class QLabel;
@@ -28,6 +29,7 @@ private:
     // Sizes the summaries and opens the data files; false (after the message) when a file
     // cannot be opened or written, and the window stays.
     bool openFiles();
+    void showDataFolder(const std::string& outputFolder);
 
     QGroupBox* frameSubject;
     QLineEdit* txt_ID;
@@ -39,4 +41,5 @@ private:
     QPushButton* cmd_Initialize;
     QLabel* lbl_Towers;
     QPushButton* cmd_OK;
+    QLabel* lbl_DataFolder;  // in the status bar: where the data of this run go
 };

@@ -195,6 +195,35 @@ private slots:
                  qPrintable(lastMessage()));
     }
 
+    // Where the program folder may not be written, the data go to the user's data folder,
+    // with the user's copy of the inputs; both forms name the folder the data go to.
+    void theFormsSayWhereTheDataOfTheRunGo_data() {
+        QTest::addColumn<bool>("programWritable");
+        QTest::newRow("program folder writable") << true;
+        QTest::newRow("program folder read-only") << false;
+    }
+    void theFormsSayWhereTheDataOfTheRunGo() {
+        QFETCH(bool, programWritable);
+        QTemporaryDir data;
+        fakes->folder.data = data.path().toStdString();
+        if (!programWritable) fakes->folder.readOnly.push_back(fakes->folder.folder);
+        const QString output = (programWritable ? dir->path() : data.path()) + "/Output";
+        const QString line = "The data of this run are written to " + output;
+        windows::show(WindowId::frm_ExperimentalSettings);
+        QCOMPARE(text("frm_ExperimentalSettings", "lbl_DataFolder"), line);
+        throughSettings("24", "1", 3);
+        QVERIFY(windows::isOpen(WindowId::frm_SubjectData));
+        QVERIFY(QFile::exists(output + "/Macro.txt"));
+        QCOMPARE(QFile::exists(dir->path() + "/Output"), programWritable);
+        windows::close(WindowId::frm_SubjectData);
+        Default_Subject_Data();
+        windows::show(WindowId::frm_EndExperiment);
+        QCOMPARE(text("frm_EndExperiment", "lbl_DataFolder"), line);
+        QVERIFY(text("frm_EndExperiment", "txtDebriefing").size() > 20);
+        QCOMPARE(QFile::exists(data.path() + "/Input/debriefing.txt"), !programWritable);
+        QVERIFY(QFile::exists(output + "/Summary.txt"));
+    }
+
     void skipInstructionsGoesStraightToTheTrials() {
         windows::show(WindowId::frm_ExperimentalSettings);
         control<QLineEdit>("frm_ExperimentalSettings", "txt_ID")->setText("5");
