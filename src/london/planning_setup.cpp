@@ -3,6 +3,7 @@
 #include <random>
 
 #include "base/file_reader.h"
+#include "base/folders.h"
 #include "base/global_settings.h"
 #include "base/number_forms.h"
 #include "base/platform.h"
@@ -34,7 +35,7 @@ std::string plural(long long n, const char* one, const char* many) {
 
 }  // namespace
 
-std::string defaultProblemFile() { return platform::programPath("Input/Shallice_1982.txt"); }
+std::string defaultProblemFile() { return folders::input(folders::choose()) + "Shallice_1982.txt"; }
 
 std::vector<int16_t> trialOrder(int16_t problems, int16_t practice, bool shuffled, long long seed) {
     std::vector<int16_t> order;
@@ -53,8 +54,9 @@ std::vector<int16_t> trialOrder(int16_t problems, int16_t practice, bool shuffle
 
 InitializeOutcome Initialize(const Entries& e) {
     GlobalSettings& g = settings();
-    g.Input_Folder = platform::programPath("Input/");
-    g.Output_Folder = platform::programPath("Output/");
+    const folders::Choice where = folders::choose();
+    g.Input_Folder = folders::input(where);
+    g.Output_Folder = where.output;
 
     if (e.id.empty()) return stop("Please enter a Subject_ID (as Integer)", "txt_ID");
     const auto id = strictWhole(e.id);

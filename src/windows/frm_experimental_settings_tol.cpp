@@ -6,10 +6,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include "base/folders.h"
 #include "base/global_settings.h"
 #include "base/platform.h"
 #include "experiment/experiment_setup.h"
@@ -108,7 +110,13 @@ frm_ExperimentalSettings_ToL::frm_ExperimentalSettings_ToL(QWidget* parent) : QM
     formmenu::item(mExperiment, "mQuickDefaults", "&Quick defaults", QKeySequence("Ctrl+Q"),
                    [this] { mQuickDefaults_Click(); });
 
-    resize(px(7320), px(8700) + menuBar()->sizeHint().height());
+    lbl_DataFolder = new QLabel(statusBar());
+    lbl_DataFolder->setObjectName("lbl_DataFolder");
+    lbl_DataFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addWidget(lbl_DataFolder, 1);
+    statusBar()->setSizeGripEnabled(false);
+
+    resize(px(7320), px(8700) + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     pressOnEnter(this);
     centreOnScreen(this);
     Form_Load();
@@ -128,6 +136,7 @@ void frm_ExperimentalSettings_ToL::Form_Load() {
     txtTimeLimit->setText(QString::number(o.Time_Limit));
     comboAttempts->setCurrentIndex(std::clamp<int>(o.Attempts, 1, 3) - 1);
     lbl_Feedback->clear();
+    lbl_DataFolder->setText(q(dataFolderLine(folders::choose().output)));
 }
 
 bool frm_ExperimentalSettings_ToL::Initialize() {
@@ -147,6 +156,7 @@ bool frm_ExperimentalSettings_ToL::Initialize() {
         if (QWidget* w = findChild<QWidget*>(q(o.focus))) w->setFocus();
         return false;
     }
+    lbl_DataFolder->setText(q(dataFolderLine(settings().Output_Folder)));
     lbl_Feedback->setText(q(o.feedback).replace("\r\n", "\n"));
     txtTrials->setPlainText(q(o.listing).replace("\r\n", "\n").mid(1));
     return true;

@@ -44,4 +44,5 @@ private:
     QPushButton* cmd_Initialize;
     QTextEdit* txtTrials;
     QPushButton* cmd_OK;
+    QLabel* lbl_DataFolder;  // in the status bar: where the data of this run go
 };
