@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps bench fuzz clean
+.PHONY: run test build deps package bench fuzz clean
 
 deps:
 	@tools/install-deps
@@ -16,6 +16,10 @@ run: build
 test: build
 	@tools/test-locale
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The Debian package quarnel_<version>_amd64.deb, in the build folder.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	@cd $(BUILD) && for b in ./bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $$b || exit 1; done
