@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QHash>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "base/platform.h"
 
@@ -44,6 +46,23 @@ void setTextColor(QLabel* label, const QColor& colour) {
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, colour);
     label->setPalette(p);
+}
+
+void showWhole(QWidget* window, QLabel* label) {
+    const int wanted = label->sizeHint().width();
+    int width = window->width();
+    if (!label->parentWidget()->layout()) {
+        // Placed by hand: the label grows, and the window keeps its margin on the right.
+        const int right = std::max(window->width() - (label->x() + label->width()), 0);
+        if (wanted > label->width()) label->resize(wanted, label->height());
+        width = std::max(width, label->x() + label->width() + right);
+    } else {
+        // In a layout (a status bar): room for the label within the layout's margins.
+        const QMargins m = label->parentWidget()->layout()->contentsMargins();
+        width = std::max(width, wanted + m.left() + m.right() + 2 * px(120));
+    }
+    if (const QScreen* screen = window->screen()) width = std::min(width, screen->availableGeometry().width());
+    if (width > window->width()) window->resize(width, window->height());
 }
 
 QLabel* centredLabel(QWidget* parent, const char* name) {

@@ -36,6 +36,9 @@ void setTextColor(QLabel* label, const QColor& colour);
 QLabel* centredLabel(QWidget* parent, const char* name);
 // A named label whose text wraps, from its top left corner.
 QLabel* wrappedLabel(QWidget* parent, const char* name);
+// Widens `window` as far as `label`, a one-line label, needs to show its whole text (a
+// long folder name, say), within the screen.
+void showWhole(QWidget* window, QLabel* label);
 // A named button at its place (twips).
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                     int height);

@@ -129,6 +129,7 @@ void frm_EndExperiment::Form_Load() {
     txtDebriefing->clear();
     lblData->clear();
     lbl_DataFolder->setText(QString::fromStdString(dataFolderLine(g.Output_Folder)));
+    showWhole(this, lbl_DataFolder);
 
     std::string problems;
     const std::string debriefing = g.Input_Folder + (g.Experiment == 2 ? "ToL_debriefing.txt" : "debriefing.txt");

@@ -115,6 +115,7 @@ bool frm_ExperimentalSettings::openFiles() {
 
 void frm_ExperimentalSettings::showDataFolder(const std::string& outputFolder) {
     lbl_DataFolder->setText(QString::fromStdString(dataFolderLine(outputFolder)));
+    showWhole(this, lbl_DataFolder);
 }
 
 void frm_ExperimentalSettings::cmd_Initialize_Click() { Initialize(); }

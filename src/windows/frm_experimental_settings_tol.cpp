@@ -137,6 +137,7 @@ void frm_ExperimentalSettings_ToL::Form_Load() {
     comboAttempts->setCurrentIndex(std::clamp<int>(o.Attempts, 1, 3) - 1);
     lbl_Feedback->clear();
     lbl_DataFolder->setText(q(dataFolderLine(folders::choose().output)));
+    showWhole(this, lbl_DataFolder);
 }
 
 bool frm_ExperimentalSettings_ToL::Initialize() {
@@ -157,6 +158,7 @@ bool frm_ExperimentalSettings_ToL::Initialize() {
         return false;
     }
     lbl_DataFolder->setText(q(dataFolderLine(settings().Output_Folder)));
+    showWhole(this, lbl_DataFolder);
     lbl_Feedback->setText(q(o.feedback).replace("\r\n", "\n"));
     txtTrials->setPlainText(q(o.listing).replace("\r\n", "\n").mid(1));
     return true;

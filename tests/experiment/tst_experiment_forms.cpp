@@ -204,13 +204,21 @@ private slots:
     }
     void theFormsSayWhereTheDataOfTheRunGo() {
         QFETCH(bool, programWritable);
-        QTemporaryDir data;
-        fakes->folder.data = data.path().toStdString();
+        QTemporaryDir home;
+        // A name longer than the forms are wide: the line still shows it whole.
+        const QString data = home.path() + "/.local/share/Quarnel";
+        fakes->folder.data = data.toStdString();
         if (!programWritable) fakes->folder.readOnly.push_back(fakes->folder.folder);
-        const QString output = (programWritable ? dir->path() : data.path()) + "/Output";
+        const QString output = (programWritable ? dir->path() : data) + "/Output";
+        auto shownWhole = [](const QString& window) {
+            auto* line = control<QLabel>(window, "lbl_DataFolder");
+            return line->width() >= line->sizeHint().width() &&
+                   windows::find(windowId(window))->rect().contains(line->mapTo(windows::find(windowId(window)), line->rect().bottomRight()));
+        };
         const QString line = "The data of this run are written to " + output;
         windows::show(WindowId::frm_ExperimentalSettings);
         QCOMPARE(text("frm_ExperimentalSettings", "lbl_DataFolder"), line);
+        QVERIFY(shownWhole("frm_ExperimentalSettings"));
         throughSettings("24", "1", 3);
         QVERIFY(windows::isOpen(WindowId::frm_SubjectData));
         QVERIFY(QFile::exists(output + "/Macro.txt"));
@@ -219,8 +227,9 @@ private slots:
         Default_Subject_Data();
         windows::show(WindowId::frm_EndExperiment);
         QCOMPARE(text("frm_EndExperiment", "lbl_DataFolder"), line);
+        QVERIFY(shownWhole("frm_EndExperiment"));
         QVERIFY(text("frm_EndExperiment", "txtDebriefing").size() > 20);
-        QCOMPARE(QFile::exists(data.path() + "/Input/debriefing.txt"), !programWritable);
+        QCOMPARE(QFile::exists(data + "/Input/debriefing.txt"), !programWritable);
         QVERIFY(QFile::exists(output + "/Summary.txt"));
     }
 
