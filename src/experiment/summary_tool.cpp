@@ -75,7 +75,7 @@ void deriveEvents(const std::string& path, Tables& t) {
                                 cell(f, "Instruction"), cell(f, "Trial"), cell(f, "Problem"), event,
                                 cell(f, "ProbState"), tables::moveText(cell(f, "LastMove")),
                                 tables::modeName(cell(f, "DevMode")), cell(f, "Time"),
-                                event == "Start_Trial" ? std::string() : cell(f, "Duration"), ""});
+                                tables::hasNoDuration(event) ? std::string() : cell(f, "Duration"), ""});
         }
     }
 }

@@ -177,8 +177,10 @@ std::string moveText(const std::string& lastMove) {
     return out;
 }
 
+bool hasNoDuration(const std::string& event) { return event == "Start_Trial" || event == "Attempt_Restarted"; }
+
 std::optional<double> durationValue(const std::string& event, const FieldValue& duration) {
-    if (event == "Start_Trial") return std::nullopt;
+    if (hasNoDuration(event)) return std::nullopt;
     switch (duration.kind()) {
     case FieldValue::Kind::Whole: return static_cast<double>(std::get<long long>(duration.value()));
     case FieldValue::Kind::Single: return std::stod(float32Text(std::get<float>(duration.value())));

@@ -79,9 +79,10 @@ std::vector<std::string> trialFields(const RunIdentity& run, const TrialRow& row
 
 // What the micro file's texts become in the tables: "pragmatic" -> "solve", "epistemic"
 // -> "explore"; a move "nil" -> "" and the blank that ends a move text dropped; the
-// duration 999 of "Start_Trial" (none) -> empty.
+// duration 999 of "Start_Trial" and "Attempt_Restarted" (none) -> empty.
 std::string modeName(const std::string& devMode);
 std::string moveText(const std::string& lastMove);
+bool hasNoDuration(const std::string& event);
 std::optional<double> durationValue(const std::string& event, const FieldValue& duration);
 
 // A solved Hanoi trial of experiment 1; `device` 1 (solve mode only) leaves the explore

@@ -151,6 +151,27 @@ private slots:
         QCOMPARE(q(column(rows[2], names, "group")), QString("3"));
     }
 
+    // The micro file's 999 stands for "no duration"; in the table that is an empty field,
+    // so that no analysis takes it for seconds.
+    void anEventWithoutADurationLeavesItEmpty_data() {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("duration");
+        QTest::newRow("a trial begins") << "Start_Trial" << "";
+        QTest::newRow("an attempt begins again") << "Attempt_Restarted" << "";
+        QTest::newRow("a move") << "Move_to_new_State" << "999";
+    }
+    void anEventWithoutADurationLeavesItEmpty() {
+        QFETCH(QString, event);
+        QFETCH(QString, duration);
+        startRun("5");
+        trials::writeEventRow(event.toStdString(), "_210_30_0", "nil", "pragmatic", 6.5, FieldValue(999));
+        experimentFiles().close();
+        const auto rows = datafiles::fileRows(out("events.csv"));
+        QCOMPARE(int(rows.size()), 2);
+        QCOMPARE(q(column(rows[1], rows[0], "duration_s")), duration);
+        QCOMPARE(q(column(rows[1], rows[0], "time_s")), QString("6.5"));
+    }
+
     void oneHeaderAndATornRowEnded() {
         startRun("5");
         trials::writeEvent("Start_Trial", "1>3: 12 00 00", "nil", "pragmatic", 0, FieldValue(999));
