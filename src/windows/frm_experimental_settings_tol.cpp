@@ -153,6 +153,9 @@ bool frm_ExperimentalSettings_ToL::Initialize() {
     const planning::InitializeOutcome o = planning::Initialize(e);
     cmd_OK->setEnabled(o.ok);
     if (!o.ok) {
+        // The summary and listing of an earlier Initialize no longer say what Ok would start.
+        lbl_Feedback->clear();
+        txtTrials->clear();
         platform::dialogs().message(o.message);
         if (QWidget* w = findChild<QWidget*>(q(o.focus))) w->setFocus();
         return false;

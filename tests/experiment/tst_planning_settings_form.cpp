@@ -2,6 +2,7 @@
 // the options used last are offered again; Skip instructions goes straight to trial 1.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,6 +69,22 @@ private slots:
         QVERIFY(control<QTextEdit>("txtTrials")->toPlainText().isEmpty());
         QCOMPARE(form()->focusWidget(), static_cast<QWidget*>(control<QLineEdit>("txtPractice")));
         QVERIFY(!QDir(dir->path() + "/Output").exists());
+    }
+
+    // A refusal after a good Initialize leaves no summary or listing of the earlier entries
+    // behind, which would read as the settings Ok would start.
+    void aRefusalClearsTheEarlierSummary() {
+        windows::show(WindowId::frm_ExperimentalSettings_ToL);
+        QTest::mouseClick(control<QPushButton>("cmd_Initialize"), Qt::LeftButton);
+        QVERIFY(control<QPushButton>("cmd_OK")->isEnabled());
+        QVERIFY(!control<QLabel>("lbl_Feedback")->text().isEmpty());
+        QVERIFY(!control<QTextEdit>("txtTrials")->toPlainText().isEmpty());
+        control<QLineEdit>("txtTimeLimit")->setText("2.5");
+        QTest::mouseClick(control<QPushButton>("cmd_Initialize"), Qt::LeftButton);
+        QCOMPARE(fakes->dialogs.lastMessage(), std::string("Please enter the time limit in whole seconds (0 for none)."));
+        QVERIFY(!control<QPushButton>("cmd_OK")->isEnabled());
+        QCOMPARE(control<QLabel>("lbl_Feedback")->text(), QString());
+        QCOMPARE(control<QTextEdit>("txtTrials")->toPlainText(), QString());
     }
 
     void theOptionsUsedLastAreOfferedAgain() {
