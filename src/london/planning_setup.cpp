@@ -150,9 +150,9 @@ std::string limitsText() {
     const PlanningOptions& o = settings().Planning;
     std::string out;
     if (o.Move_Extra == 0)
-        out += "- For each problem you may make only as many moves as its solution needs at least.\r\n";
+        out += "- In each attempt at a problem you may make only as many moves as its solution needs at least.\r\n";
     else if (o.Move_Extra > 0)
-        out += "- For each problem you may make at most " + plural(o.Move_Extra, "move", "moves") +
+        out += "- In each attempt at a problem you may make at most " + plural(o.Move_Extra, "move", "moves") +
                " more than its solution needs at least.\r\n";
     if (o.Time_Limit > 0)
         out += "- Each attempt at a problem may take at most " + plural(o.Time_Limit, "second", "seconds") + ".\r\n";

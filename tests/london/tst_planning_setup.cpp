@@ -202,6 +202,35 @@ private slots:
         QVERIFY(!planning::Initialize(e).ok);
         QCOMPARE(int(settings().Planning.Time_Limit), 45);
     }
+
+    // The limits the instructions name: the move limit holds for each attempt, as the time
+    // limit does, since a new attempt starts with all its moves again.
+    void theInstructionsNameTheLimits_data() {
+        QTest::addColumn<int>("extra");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("attempts");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << -1 << 0 << 1 << "";
+        QTest::newRow("the minimum") << 0 << 0 << 1
+                                     << "\r\nIn this experiment:\r\n- In each attempt at a problem you may make only "
+                                        "as many moves as its solution needs at least.\r\n";
+        QTest::newRow("all three") << 1 << 40 << 2
+                                   << "\r\nIn this experiment:\r\n- In each attempt at a problem you may make at most "
+                                      "1 move more than its solution needs at least.\r\n- Each attempt at a problem "
+                                      "may take at most 40 seconds.\r\n- You have 2 attempts per problem: when an "
+                                      "attempt ends without the goal, the problem starts again.\r\n";
+    }
+    void theInstructionsNameTheLimits() {
+        QFETCH(int, extra);
+        QFETCH(int, seconds);
+        QFETCH(int, attempts);
+        QFETCH(QString, text);
+        PlanningOptions& o = settings().Planning;
+        o.Move_Extra = int16_t(extra);
+        o.Time_Limit = int16_t(seconds);
+        o.Attempts = int16_t(attempts);
+        QCOMPARE(QString::fromStdString(planning::limitsText()), text);
+    }
 };
 
 QTEST_MAIN(TestPlanningSetup)
