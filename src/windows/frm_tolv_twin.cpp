@@ -1,6 +1,7 @@
 #include "windows/frm_tolv_twin.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QMenuBar>
 
 #include "base/global_settings.h"
@@ -83,7 +84,28 @@ frm_ToLV_twin::frm_ToLV_twin(QWidget* parent)
     for (const char* menu : {"mTwin", "mMode_copy", "mView_copy", "mSolve_copy", "mHelp_copy"})
         twin().view.visible[menu] = false;
     sync();
+    wrapLongNote();
     cropBelow({"lblError"});
+}
+
+// A long note (a published set names its source) wraps over the width of the puzzle area,
+// which grows by the lines it needs, instead of running off the display's left edge.
+void frm_ToLV_twin::wrapLongNote() {
+    auto* note = static_cast<QLabel*>(control("lblScore"));
+    if (note->sizeHint().width() <= note->width()) return;
+    QWidget* area = control("FrameToH");
+    QWidget* error = control("lblError");
+    const int width = area->width() - 2 * note->x();
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    const int height = note->heightForWidth(width);
+    const int extra = std::max(0, height - note->height());
+    note->setGeometry(note->x(), note->y(), width, height);
+    area->resize(area->width(), area->height() + extra);
+    // The rows below the puzzle area move down with it, the error line first.
+    const int below = error->y();
+    for (QWidget* w : error->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != area && w->y() >= below) w->move(w->x(), w->y() + extra);
 }
 
 void frm_ToLV_twin::closeEvent(QCloseEvent* e) {

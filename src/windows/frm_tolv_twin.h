@@ -19,6 +19,7 @@ protected:
 
 private:
     void buildMenus();
+    void wrapLongNote();
     bool placed_ = false;
     // The goal display of a trial of experiment 2: it belongs to the trial window (and so
     // stays above it), shows no menus and stays open for the whole trial.

@@ -1,6 +1,7 @@
 // The London/Veldmoor window as a trial window of experiment 2: the goal display beside it
 // in full view, the limits' messages, when ">>" may be pressed, and the close question.
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -29,10 +30,11 @@ class TestLondonTrialWindow : public QObject {
     QPointer<frm_ToLV> window;
 
     // Experiment 2 on the Shallice problems, its files open, the main trials about to run.
-    void start(const std::string& extra, const std::string& seconds, const std::string& attempts) {
+    void start(const std::string& extra, const std::string& seconds, const std::string& attempts,
+               const std::string& file = "Shallice_1982.txt") {
         planning::Entries e;
         e.id = "7";
-        e.problemFile = QUARNEL_SOURCE_DIR "/Input/Shallice_1982.txt";
+        e.problemFile = QUARNEL_SOURCE_DIR "/Input/" + file;
         e.practice = "0";
         e.moveLimit = !extra.empty();
         e.moveExtra = extra;
@@ -101,6 +103,27 @@ private slots:
         // The subject cannot close the goal away.
         closeByTheWindowSystem(display);
         QVERIFY(goalDisplay() && goalDisplay()->isVisible());
+    }
+
+    // A long note (a published set names its source) is shown whole, on as many lines as it
+    // needs within the display, instead of running off the display's left edge.
+    void aLongNoteIsShownWhole() {
+        start("", "0", "1", "Hanoi_Bishop_2001.txt");
+        QWidget* display = goalDisplay();
+        auto* note = display->findChild<QLabel*>("lblScore");
+        QVERIFY(note);
+        QVERIFY(note->text().startsWith("Tower of Hanoi (Bishop"));
+        const QRect needed = note->fontMetrics().boundingRect(QRect(0, 0, note->width(), 10000),
+                                                             Qt::TextWordWrap | Qt::AlignHCenter, note->text());
+        QVERIFY2(needed.width() <= note->width() && needed.height() <= note->height(),
+                 qPrintable(QString("%1 x %2 needed, %3 x %4 shown")
+                                .arg(needed.width()).arg(needed.height()).arg(note->width()).arg(note->height())));
+        // Within the puzzle area and the display, above the error line.
+        const QWidget* area = display->findChild<QWidget*>("FrameToH");
+        QVERIFY(area->rect().contains(note->geometry()));
+        const QWidget* error = display->findChild<QWidget*>("lblError");
+        QVERIFY(area->geometry().bottom() < error->geometry().top());
+        QVERIFY(error->mapTo(display, QPoint(0, error->height())).y() <= display->height());
     }
 
     // Whatever the trial window's size and place, the goal display lies wholly on the screen
