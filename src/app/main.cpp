@@ -12,7 +12,22 @@
 #include "app/version_info.h"
 #include "kit/windows.h"
 
+namespace {
+
+// --help and --version only print: they are answered without a display (a terminal over ssh).
+bool onlyPrints(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "-h" || a == "--help" || a == "-?" || a == "--help-all" || a == "-v" || a == "--version") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (onlyPrints(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quarnel");
     QApplication::setApplicationVersion(QString::fromStdString(version::number()));

@@ -35,13 +35,15 @@ foreach(file ${expected})
   endif()
 endforeach()
 
-# Every program in bin/ has its manual page and answers --version with the package's version.
+# Every program in bin/ has its manual page and answers --version with the package's version,
+# also where there is no display (a terminal over ssh).
 file(GLOB installed RELATIVE ${PREFIX}/bin ${PREFIX}/bin/*)
 foreach(program ${installed})
   if(NOT EXISTS ${PREFIX}/share/man/man1/${program}.1)
     fail("${program} has no manual page")
   endif()
-  execute_process(COMMAND ${PREFIX}/bin/${program} --version RESULT_VARIABLE status OUTPUT_VARIABLE out)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                          ${PREFIX}/bin/${program} --version RESULT_VARIABLE status OUTPUT_VARIABLE out)
   if(program STREQUAL quarnel)
     set(name Quarnel)
   else()
