@@ -63,6 +63,7 @@ std::optional<Drawing> Path::limited(const std::string& goal, const std::string&
     if (graph->size() >= MostPositions) return std::nullopt;
     Drawing d;
     d.graph = graph;
+    d.exploreMode = false;  // a London/Veldmoor trial is played in solve mode only
     std::vector<int> at;
     for (const Visit& v : visits_) {
         const auto r = puzzle::readLimitedState(v.state, poles);

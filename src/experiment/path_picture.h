@@ -26,6 +26,7 @@ struct Drawing {
     int start = -1, goal = -1;
     std::string title;    // "Subject 7, trial 1 (Hanoi, 5 discs)"
     std::string caption;  // "33 moves: 31 in solve mode, 2 in explore mode; minimum 31"
+    bool exploreMode = true;  // the trial could switch to explore mode (its key is shown)
 };
 
 // The Hanoi graph of n discs, made once per disc count.

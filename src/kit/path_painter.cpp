@@ -90,7 +90,7 @@ QImage paintPath(const pathpicture::Drawing& d, int size) {
         x += 44 * unit + p.fontMetrics().horizontalAdvance(what) + 28 * unit;
     };
     key(Solve, Qt::SolidLine, 3, "solve mode");
-    key(Explore, Qt::DashLine, 3, "explore mode");
+    if (d.exploreMode) key(Explore, Qt::DashLine, 3, "explore mode");
     key(Shortest, Qt::SolidLine, 9, "a shortest path");
     return image;
 }

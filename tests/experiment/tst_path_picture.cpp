@@ -95,6 +95,18 @@ private slots:
         QCOMPARE(int(d.shortest.size()), 8);
         QCOMPARE(d.caption, std::string("9 moves: 7 in solve mode, 2 in explore mode; minimum 7"));
     }
+
+    // The key names explore mode only for a trial that has it: a London trial has none.
+    void onlyAHanoiTrialHasExploreMode() {
+        pathpicture::Path path;
+        path.start("_321_00_0");
+        path.add("_320_10_0", false);
+        const auto london = path.limited("_320_10_0", "321", 3, puzzle::Rules::limitedWindow("ToL"), 1, 1);
+        QVERIFY(london);
+        QCOMPARE(int(london->steps.size()), 1);
+        QVERIFY(!london->exploreMode);
+        QVERIFY(pathpicture::Path().hanoi(3, 3, 0, 0).exploreMode);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestPathPicture)
