@@ -76,7 +76,7 @@ int main() {
 
     HanoiGame game;
     TimedRecorder recorder;
-    game.recorder = &recorder;
+    game.setRecorder(&recorder);
     game.Form_Load();
     game.New_Game();
 

@@ -72,7 +72,7 @@ void fail(const char* what) {
 
 // A position reached by moves alone (no typed state text): every disc once, a larger disc
 // never on a smaller one, nothing above a tower's top.
-void checkReachable(const HanoiGame& g) {
+void checkReachable(const PlainHanoiGame& g) {
     int seen[11] = {};
     for (int t = 1; t <= 3; ++t) {
         const puzzle::HanoiTower& tower = g.towers[t];
@@ -93,10 +93,11 @@ void checkReachable(const HanoiGame& g) {
 }
 
 // What must hold after every command.
-void check(const HanoiGame& g) {
+void check(const PlainHanoiGame& g) {
     if (g.n < 2 || g.n > 10) fail("disc count");
     if (g.DevMode != WorkMode::pragmatic && g.DevMode != WorkMode::epistemic) fail("mode");
-    if (g.Moves < 0 || g.eTotal < 0 || g.eSwitches < 0 || g.ErrorLifts < 0 || g.ErrorDrops < 0) fail("counter below 0");
+    if (g.Moves < 0 || g.eTotal < 0 || g.ErrorLifts < 0 || g.ErrorDrops < 0) fail("counter below 0");
+    if (const auto* main = dynamic_cast<const HanoiGame*>(&g); main && main->trial().eSwitches() < 0) fail("counter below 0");
     if (g.pCount < 0 || g.trace.eCount < 0 || g.trace.eCount > g.trace.eCurrentMax) fail("history index");
     if (static_cast<int>(g.view.DiscSpace.size()) != 3 * HanoiGame::SlotsPerTower + 1) fail("slot count");
     for (int t = 1; t <= 3; ++t) {
@@ -112,12 +113,14 @@ void check(const HanoiGame& g) {
     if (g.SourceTower < 1 || g.SourceTower > 3 || g.TargetTower < 1 || g.TargetTower > 3) fail("problem towers");
 }
 
-void setBox(HanoiGame& g, const char* box, const std::string& text) { g.view.text[box] = text; }
+void setBox(PlainHanoiGame& g, const char* box, const std::string& text) { g.view.text[box] = text; }
 
 // What a command did to the position: moves only, a position typed in, or a fresh start.
 enum class Position { Moved, Typed, Fresh };
 
-Position command(HanoiGame& g, Input& in, platform::FakeClock& clock) {
+Position command(PlainHanoiGame& g, Input& in, platform::FakeClock& clock) {
+    // The Hanoi window's own commands; a twin has none of them.
+    auto* const main = dynamic_cast<HanoiGame*>(&g);
     const int op = in.below(40);
     // FUZZ_TRACE=1 names each command and the state it leaves, to follow a finding.
     if (std::getenv("FUZZ_TRACE")) std::fprintf(stderr, "command %d on %s\n", op, g.stateText().c_str());
@@ -193,8 +196,14 @@ Position command(HanoiGame& g, Input& in, platform::FakeClock& clock) {
         setBox(g, "txtRndNr", in.below(2) ? in.text() : std::to_string(in.below(30)));
         g.cmdInitiate_Click();
         break;
-    case 25: g.Level(static_cast<int16_t>(2 + in.below(9))); return Position::Fresh;
-    case 26: g.New_Game(); return Position::Fresh;
+    case 25:
+        if (!main) break;
+        main->Level(static_cast<int16_t>(2 + in.below(9)));
+        return Position::Fresh;
+    case 26:
+        if (!main) break;
+        main->New_Game();
+        return Position::Fresh;
     case 27: {
         // A demonstration, stepped as the window's timer would, perhaps cut short.
         g.watchSolution(in.below(11));
@@ -206,7 +215,9 @@ Position command(HanoiGame& g, Input& in, platform::FakeClock& clock) {
         switch (in.below(3)) {
         case 0: g.mDiscsNormal_Click(); break;
         case 1: g.mDiscsNumbered_Click(); break;
-        default: g.mFive_discriminable_discs_Click(); break;
+        default:
+            if (main) main->mFive_discriminable_discs_Click();
+            break;
         }
         break;
     case 29: g.mToggleEpistemicMode_Click(); break;
@@ -226,26 +237,31 @@ Position command(HanoiGame& g, Input& in, platform::FakeClock& clock) {
     case 34: g.Timer1_Timer(); break;
     case 35: {
         const char* modes[] = {"default", "random", "set", "preset"};
-        g.setSourceTargetMode(modes[in.below(4)]);
+        if (main) main->setSourceTargetMode(modes[in.below(4)]);
         break;
     }
     case 36:
+        if (!main) break;
         switch (in.below(3)) {
-        case 0: g.OptionMovesAndTime_Click(); break;
-        case 1: g.OptionMovesOnly_Click(); break;
+        case 0: main->OptionMovesAndTime_Click(); break;
+        case 1: main->OptionMovesOnly_Click(); break;
         default:
             setBox(g, "txtTime_Cost_Factor", in.text());
-            g.Read_Time_Cost_Factor();
+            main->Read_Time_Cost_Factor();
             break;
         }
         break;
     case 37: g.setIndicateDisc(in.below(2)); break;
     case 38:
-        if (in.below(2)) g.mMenus_Click();
+        if (in.below(2)) {
+            if (main) main->mMenus_Click();
+        }
         else if (in.below(2)) g.mSoundsOn_Click();
         else g.mSoundsOff_Click();
         break;
-    default: g.Write_Twin_HandOver(); break;
+    default:
+        if (main) main->Write_Twin_HandOver();
+        break;
     }
     return Position::Moved;
 }
@@ -276,21 +292,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     NullRecorder recorder;
 
-    std::unique_ptr<HanoiGame> game;
+    std::unique_ptr<PlainHanoiGame> game;
     const bool twin = in.below(3) == 0;
     if (twin) {
         // The twin opens from what a Hanoi game hands over.
         HanoiGame main;
-        main.recorder = &recorder;
+        main.setRecorder(&recorder);
         main.openWindow();
         main.Write_Twin_HandOver();
         auto twin = std::make_unique<HanoiTwinGame>();
         twin->Form_Load();
         game = std::move(twin);
     } else {
-        game = std::make_unique<HanoiGame>();
-        game->recorder = &recorder;
-        game->openWindow();
+        auto main = std::make_unique<HanoiGame>();
+        main->setRecorder(&recorder);
+        main->openWindow();
+        game = std::move(main);
     }
     check(*game);
     // A twin cannot read a 10-disc state text: it shows empty towers until a state is set.

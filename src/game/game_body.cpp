@@ -121,7 +121,7 @@ void GameBody::mCopyCurrentState_Click() {
         return;
     }
     CopiedMove = Moves;
-    CopiedScore = Score;
+    CopiedScore = runningScore();
     setError("Copied current state " + std::to_string(CopiedMove) + ".");
     play("doIn.wav");
 }
@@ -140,9 +140,9 @@ void GameBody::mRestoreCopiedState_Click() {
     // A refused restore (10 discs) leaves the counters with the position they describe.
     if (!Restore_State(solveStates.pStates[CopiedMove])) return;
     Moves = static_cast<int16_t>(CopiedMove);
-    Score = CopiedScore;
+    restoreScore(CopiedScore);
     setText(key::lblMoves, "Last move " + std::to_string(CopiedMove) + ":");
-    setText(key::lblScore, std::to_string(Score));
+    setText(key::lblScore, std::to_string(runningScore()));
     setText(key::lblMoveFeedback, solveStates.pMoveTexts[CopiedMove]);
     setError((Moves == 0 ? "Restored initial state " : "Restored copied state ") + std::to_string(CopiedMove));
     play("doOut.wav");

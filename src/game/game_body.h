@@ -71,8 +71,6 @@ struct BodyTraits {
     bool namedExploreCounters = false;  // "eCount = ", "eCurrentMax = ", "eTotal = " instead of bare numbers
     bool explorePCount = true;          // an explore-mode move shows lbl_pCount
     bool exploreTotal = true;           // an explore-mode move shows lbl_eTotal
-    // Mode switches: times, records and the duration line (only the Hanoi window keeps them).
-    bool timedModeSwitches = true;
     const char* exploreFeedback = "Switching into exploration mode";
     // The sound of a game start by its number of discs.
     enum class StartSounds { Hanoi, London } startSounds = StartSounds::Hanoi;
@@ -97,9 +95,9 @@ public:
 
     int16_t n = 5;  // the window's disc count
     WorkMode DevMode = WorkMode::pragmatic;
-    int16_t Moves = 0, Score = 0;
+    int16_t Moves = 0;
     long long pCount = 0;
-    int16_t eTotal = 0, eSwitches = 0;
+    int16_t eTotal = 0;
     int16_t ErrorLifts = 0, ErrorDrops = 0;
     HistoryTrace trace;
     std::string LastMove = "nil";
@@ -118,8 +116,8 @@ public:
     int16_t DifferentInterfaces = 0;
     bool objectsEnabled = false;
 
-    // Mode times (monotonic clock seconds)
-    double pModeStart = 0, eModeStart = 0, pTime = 0, eTime = 0, LastActionTime = 0, TrialStart = 0;
+    // The last legal move, recorded refusal or game start (monotonic clock seconds).
+    double LastActionTime = 0;
 
     // Options
     std::string DiscSuffix;
@@ -254,6 +252,9 @@ protected:
     virtual std::string moveCode(int16_t d, int16_t f, int16_t t) const;
     // A solve-mode move counted: the running score.
     virtual void scoreMove() {}
+    // The running score a copy keeps and a paste brings back (only the Hanoi window counts one).
+    virtual int16_t runningScore() const { return 0; }
+    virtual void restoreScore(int16_t /*score*/) {}
     // The records of a legal move.
     virtual void recordMove() {}
     // The goal test after every legal move: the marker, and what a solution does and shows.
@@ -300,9 +301,10 @@ protected:
     virtual bool takesTowerAction() { return true; }
     // A disc has just been lifted by a mouse interface.
     virtual void discLifted() {}
-    // The mode switches' own part, after the mode has changed: times, texts, records.
-    void exploreEntered();
-    void solveReturned();
+    // The mode switches' own part, after the mode has changed: texts, and where a window
+    // keeps them, times and records.
+    virtual void exploreEntered();
+    virtual void solveReturned();
     // The puzzle area and the "d on t" box take input or not.
     void enableMainInteractions(bool on);
     // A solution's final score, Minimum / Moves to 3 decimals, shown as "Score: " + percent + "%",
@@ -310,7 +312,7 @@ protected:
     double showScoreAndTime(double minimum, double seconds);
     virtual void recordEvent(const std::string& /*event*/, const FieldValue& /*duration*/) {}
     virtual void refuseMouseInSolveMode(bool press);
-    virtual void resetForRandomState();
+    virtual void resetForRandomState() = 0;
     virtual bool randomStateSolved() const = 0;
     virtual void placeRandomDiscs() = 0;
     // Whether a random move from f to t passes the puzzle's own tests (rules, capacity, order).

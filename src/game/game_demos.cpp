@@ -40,23 +40,9 @@ void GameBody::Random_State() {
     play("info.wav");
 }
 
-void GameBody::resetForRandomState() {
-    Moves = 0;
-    Score = 0;
-    pCount = 0;
-    trace.rewind();
-    CopiedMove = 0;
-    CopiedScore = 0;  // a paste returns to the random state with the score it had then
-    setHistoryButtons(false, false);
-    setText(key::lblMoveFeedback, "Random starting state");
-    setText(key::lblMoves, "");
-    setText(key::lblScore, "");
-    solveStates.reset(CurrentState);
-}
-
 void GameBody::Random_Moves(long long count) {
     // Every random move is counted: refuse a count the counters of the mode cannot hold.
-    const long long room = DevMode == WorkMode::epistemic ? MaxCount - eTotal : MaxCount - std::max(Moves, Score);
+    const long long room = DevMode == WorkMode::epistemic ? MaxCount - eTotal : MaxCount - std::max(Moves, runningScore());
     if (count > room) {
         setError("Error: Only " + std::to_string(std::max(room, 0LL)) + " more moves can be counted in this game.");
         play("error0.wav");

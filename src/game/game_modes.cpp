@@ -43,18 +43,7 @@ void GameBody::switchToExplore() {
 
 void GameBody::exploreEntered() {
     setText(key::lblMoveFeedback, traits.exploreFeedback);
-    if (!traits.timedModeSwitches) {
-        setText(key::lblThisMove, "");
-        return;
-    }
-    eModeStart = now();
-    pTime += now() - pModeStart;
-    if (eSwitches < MaxCount) ++eSwitches;
-    setText(key::lbl_pCount, std::to_string(pCount));
-    setText(key::lblThisMove, "Switch: pragmatic > epistemic mode.");
-    const double since = now() - pModeStart;
-    recordEvent("pragmatic_>_epistemic", FieldValue(roundedSeconds(since)));
-    setText(key::lbl_duration, "Switch to eMode after " + secondsText(since) + " sec. of pMode");
+    setText(key::lblThisMove, "");
 }
 
 void GameBody::switchToSolve() {
@@ -71,23 +60,9 @@ void GameBody::switchToSolve() {
 }
 
 void GameBody::solveReturned() {
-    if (!traits.timedModeSwitches) {
-        setText(key::lblMoveFeedback, "Switching back into solution mode");
-        for (ViewKey name : {key::lbl_eCount, key::lbl_eCurrentMax, key::lblThisMove}) setText(name, "");
-        setText(key::lbl_pCount, std::to_string(pCount));
-        return;
-    }
-    pModeStart = now();
-    eTime += now() - eModeStart;
-    setText(key::lblMoveFeedback, "Switching back to Move " + std::to_string(Moves) + " in Solution mode");
-    setText(key::lbl_eCount, std::to_string(trace.eCount));
+    setText(key::lblMoveFeedback, "Switching back into solution mode");
+    for (ViewKey name : {key::lbl_eCount, key::lbl_eCurrentMax, key::lblThisMove}) setText(name, "");
     setText(key::lbl_pCount, std::to_string(pCount));
-    setText(key::lbl_eCurrentMax, std::to_string(trace.eCurrentMax));
-    setText(key::lbl_eTotal, std::to_string(eTotal));
-    setText(key::lblThisMove, "Switched: epistemic > pragmatic mode");
-    const double since = now() - eModeStart;
-    recordEvent("epistemic_>_pragmatic", FieldValue(roundedSeconds(since)));
-    setText(key::lbl_duration, "Switch to pMode after " + secondsText(since) + " sec. of eMode");
 }
 
 void GameBody::historyStep(HistoryTrace::Step step) {

@@ -45,7 +45,7 @@ void GameBody::Move(int16_t d, int16_t f, int16_t t) {
     }
     // The counters of the mode never wrap: a full counter takes no further move.
     const bool solveMode = DevMode == WorkMode::pragmatic;
-    if (solveMode ? (Moves >= MaxCount || Score >= MaxCount) : eTotal >= MaxCount) {
+    if (solveMode ? (Moves >= MaxCount || runningScore() >= MaxCount) : eTotal >= MaxCount) {
         setError(CountFull);
         play("error0.wav");
         return;
@@ -131,10 +131,10 @@ void GameBody::Move_Disc_Picture(int16_t d, int16_t f, int16_t t) {
 }
 
 void GameBody::resetCounters() {
-    Moves = Score = 0;
+    Moves = 0;
     pCount = 0;
     trace.rewind();
-    eSwitches = eTotal = 0;
+    eTotal = 0;
     ErrorDrops = ErrorLifts = 0;
     CopiedMove = -1;
     CopiedScore = -1;

@@ -1,47 +1,25 @@
 #pragma once
-// The game of the Hanoi window: position, counters, modes, mouse lift state, timing and
-// everything its window shows. Pure C++; it reaches the outside only through the
-// platform seam and the trial recorder.
-#include <array>
+// The game of the Hanoi window: the plain Hanoi puzzle with the window's trial (timing,
+// scoring and records, in its trial part), its configuration by running mode and group,
+// the choice of source and target towers and the view and option commands of its menus.
+// Pure C++; it reaches the outside only through the platform seam and the trial recorder.
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "base/global_settings.h"
-#include "game/game_body.h"
 #include "experiment/trial_recorder.h"
-#include "base/field_value.h"
-#include "puzzle/goals.h"
-#include "puzzle/rules.h"
-#include "puzzle/state_text.h"
-#include "puzzle/stored_states.h"
+#include "game/hanoi_trial.h"
+#include "game/plain_hanoi_game.h"
 
-class HanoiGame : public GameBody {
+class HanoiGame : public PlainHanoiGame {
 public:
-    static constexpr int SlotsPerTower = 10;
-    static constexpr int TowerLeft[4] = {0, 480, 3840, 7200};
-    static constexpr int SlotLeft = 0;
-    static constexpr int PoleLeft = 1400;
-    // The puzzle area of the Hanoi window and of its twin.
-    static PuzzleGeometry Geometry();
-
     HanoiGame();
 
-    TrialRecorder* recorder = nullptr;
+    const HanoiTrial& trial() const { return trial_; }
+    HanoiTrial& trial() { return trial_; }
+    void setRecorder(TrialRecorder* recorder) { trial_.setRecorder(recorder); }
 
-    puzzle::HanoiPosition towers{};
-    int16_t SourceTower = 1, TargetTower = 3, HelpTower = 2;
-    double this_move_duration = 0;
-    int16_t TrialMoves = 0;
-    int16_t Minimum = 0;
-    int16_t ScoringMinimum = 0;  // what the final score divides: Minimum, or the solver's count after a random state
-    double FinalScore = 0;
     int16_t MenusVisible = -1;
-
-    // Scoring and timing
-    double TrialTime = 0, f_dd_l = 0;
-    int16_t MovesAndTime = 0;
-    int16_t Time_Cost_Factor = 5;
 
     // Opening: copies the options of the settings record.
     void Form_Load();
@@ -49,15 +27,8 @@ public:
     // the platform and the first game.
     void openWindow();
     void New_Game();
-    bool Restore_State(const std::string& text) override;
-    void Redraw_Discs() override;
-    int16_t topDisc(int16_t tower) const override;
-    int16_t towerCount(int16_t tower) const override { return towers[tower].Count; }
-    std::string discPicture(int16_t d) const override;
-    std::string stateText() const override;
 
     // View and option commands
-    void Draw_Hanoi_Poles();
     void mFive_discriminable_discs_Click();
     void Level(int16_t discs);
     void setSourceTargetMode(const std::string& mode);
@@ -70,10 +41,10 @@ public:
     void Write_Twin_HandOver() override;
 
     // Scoring
-    void Timer1_Timer() override;
-    void Read_Time_Cost_Factor();
-    void OptionMovesAndTime_Click();
-    void OptionMovesOnly_Click();
+    void Timer1_Timer() override { trial_.tick(); }
+    void Read_Time_Cost_Factor() { trial_.Read_Time_Cost_Factor(); }
+    void OptionMovesAndTime_Click() { trial_.movesAndTime(true); }
+    void OptionMovesOnly_Click() { trial_.movesAndTime(false); }
 
     // The running mode the window opened with: the start menu sets "Test" whenever it loads
     // (also beside a running trial) and toggles the mode, which must not turn a trial into a
@@ -85,42 +56,33 @@ public:
     // The next-trial button: ends the trial's lines, then starts the next trial after its
     // reminder, or tells the window where to hand over.
     trials::Next cmdNext_Click();
-    TrialResult trialResult() const;
+    TrialResult trialResult() const { return trial_.result(); }
 
 protected:
-    // A variant with its own answers where the windows differ.
-    explicit HanoiGame(BodyTraits traits);
-
-    // Where the twin draws differently.
-    bool shortPolesOnlyForFive = false;
-    bool keepsDiscSuffix = false;
-    puzzle::Rules moveRules = puzzle::Rules::hanoiWindow();
-
-    // The move procedure's hooks.
-    std::optional<puzzle::Refusal> moveRefusal(int16_t d, int16_t f, int16_t t) const override;
+    // The move procedure's parts the trial adds, and the window's own texts.
     void reportRefusal(const puzzle::Refusal& r) override;
-    void timeMove() override;
-    bool applyMove(int16_t d, int16_t f, int16_t t) override;
+    void timeMove() override { trial_.timeMove(); }
     std::string moveCode(int16_t d, int16_t f, int16_t t) const override;
-    void scoreMove() override;
-    void recordMove() override;
-    bool isSolved() const override;
+    void scoreMove() override { trial_.scoreMove(); }
+    void recordMove() override { trial_.recordMove(); }
     int16_t solvedMarkerTower() const override { return TargetTower; }
-    void solvedInExplore() override;
+    void solvedInExplore() override { trial_.solvedInExplore(); }
     bool solvedInSolve() override;
+    int16_t runningScore() const override { return trial_.score(); }
+    void restoreScore(int16_t score) override { trial_.setScore(score); }
 
-    void onTowerAction() override;
-    void recordEvent(const std::string& event, const FieldValue& duration) override;
+    void onTowerAction() override { trial_.towerAction(); }
+    void recordEvent(const std::string& event, const FieldValue& duration) override { trial_.recordEvent(event, duration); }
+    void exploreEntered() override;
+    void solveReturned() override { trial_.solveReturned(); }
     void resetForRandomState() override;
-    bool randomStateSolved() const override;
-    void placeRandomDiscs() override;
-    bool randomMoveAllowed(int16_t f, int16_t t) const override;
     void demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) override;
 
 private:
+    friend class HanoiTrial;  // the trial part works on the game's labels and counters
+    HanoiTrial trial_{*this};
+
     void chooseTowers();
     bool askTower(const std::string& prompt, const std::string& title, int16_t empty, int16_t& out);
     void showCounters();
-    void fillTrialStatistics(const std::string& value);
-    void showFinalScore();
 };

@@ -3,6 +3,7 @@
 #include "base/global_settings.h"
 #include "base/number_forms.h"
 #include "base/platform.h"
+#include "puzzle/goals.h"
 #include "puzzle/solver.h"
 #include "puzzle/towers.h"
 
@@ -14,7 +15,7 @@ namespace {
 // the windows differ in the mouse and typed interfaces.
 BodyTraits twinTraits() {
     BodyTraits t;
-    t.puzzle = HanoiGame::Geometry();
+    t.puzzle = PlainHanoiGame::Geometry();
     t.zonesFollowObjects = false;  // the zone labels always take their clicks
     t.pressWhileHeldDrops = true;
     t.countsFailedLifts = false;
@@ -26,13 +27,12 @@ BodyTraits twinTraits() {
     t.namedExploreCounters = true;
     t.explorePCount = false;
     t.exploreTotal = false;
-    t.timedModeSwitches = false;
     t.exploreFeedback = "Twin towers in exploration mode";
     return t;
 }
 }  // namespace
 
-HanoiTwinGame::HanoiTwinGame() : HanoiGame(twinTraits()) {
+HanoiTwinGame::HanoiTwinGame() : PlainHanoiGame(twinTraits()) {
     shortPolesOnlyForFive = true;
     keepsDiscSuffix = true;
     moveRules = puzzle::Rules{true, true, false};
@@ -92,12 +92,7 @@ void HanoiTwinGame::optEnabled_Click() {
     setText(key::lblMoveFeedback, "Interactions enabled");
 }
 
-// The twin's move procedure: the Hanoi window's rules with the numbered size text, no
-// error count, duration, score or records, and its own solution.
-void HanoiTwinGame::reportRefusal(const puzzle::Refusal& r) { GameBody::reportRefusal(r); }
-
-std::string HanoiTwinGame::moveCode(int16_t d, int16_t f, int16_t t) const { return GameBody::moveCode(d, f, t); }
-
+// The twin's solution: its final score and the time since its solve start.
 bool HanoiTwinGame::solvedInSolve() {
     TimeToSolve = roundedSeconds(now() - TwinSolveStart);
     play("klingklong.wav");

@@ -1,16 +1,17 @@
 #pragma once
-// The game of the Hanoi twin: a training copy of the Hanoi window's puzzle. It opens on
-// the position and options the Hanoi window handed over, in explore mode, and keeps no
-// trial, clock, score counter or records; a solution in solve mode shows a final score
-// and the time since the twin's solve start.
-#include "game/hanoi_game.h"
+// The game of the Hanoi twin: a training copy of the Hanoi window's puzzle, the plain Hanoi
+// game with no trial. It opens on the position and options the Hanoi window handed over,
+// in explore mode; its rules number the size refusal; a solution in solve mode shows a
+// final score and the time since the twin's solve start.
+#include "game/plain_hanoi_game.h"
 
-class HanoiTwinGame : public HanoiGame {
+class HanoiTwinGame : public PlainHanoiGame {
 public:
     HanoiTwinGame();
 
     double TwinSolveStart = 0;  // monotonic clock seconds
     double TimeToSolve = 0;
+    double FinalScore = 0;
 
     // Opening: takes the hand-over fields and enters explore mode.
     void Form_Load();
@@ -24,14 +25,7 @@ protected:
     void refuseMouseInSolveMode(bool press) override;
     void resetForRandomState() override;
     void demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) override;
-
-    void reportRefusal(const puzzle::Refusal& r) override;
-    void timeMove() override {}
-    std::string moveCode(int16_t d, int16_t f, int16_t t) const override;
-    void scoreMove() override {}
-    void recordMove() override {}
     int16_t solvedMarkerTower() const override { return MarkerTower; }
-    void solvedInExplore() override {}
     bool solvedInSolve() override;
 
 private:

@@ -1,45 +1,11 @@
-// The Hanoi game's pictures, state text, view options, menus and its hooks for random states and the demonstration.
+// The Hanoi game's view options, menus and its hooks for random states and the demonstration.
 #include "game/hanoi_game.h"
 
 #include "puzzle/solver.h"
 #include "puzzle/towers.h"
 #include "base/global_settings.h"
 
-void HanoiGame::Redraw_Discs() {
-    // The five discriminable discs exist for five discs only.
-    if (!keepsDiscSuffix && (DiscSuffix == "_5d" || DiscSuffix == "_blue") && n != 5) DiscSuffix = "";
-    drawDiscs(towers);
-}
-
-void HanoiGame::Draw_Hanoi_Poles() {
-    for (int t = 1; t <= 3; ++t) view.Pole[t] = "media/pole.gif";
-    view.Pole[TargetTower] = "media/PoleBlue.gif";
-    if (shortPolesOnlyForFive ? n == 5 : n <= 5) {
-        for (int t = 1; t <= 3; ++t) view.Pole[t] = "media/pole_5d.gif";
-        view.Pole[TargetTower] = "media/pole_5d_c.gif";
-    }
-}
-
 // State text and view commands ------------------------------------------------------
-
-bool HanoiGame::Restore_State(const std::string& text) {
-    auto read = puzzle::readHanoiState(text, n, towers);
-    if (!read.ok()) {
-        if (read.failure == puzzle::ReadFailure::TenDiscs)
-            message(read.message);
-        else
-            setError(read.message);  // a malformed text changes nothing
-        Redraw_Discs();
-        return false;
-    }
-    SourceTower = read.state.source;
-    TargetTower = read.state.target;
-    HelpTower = static_cast<int16_t>(6 - SourceTower - TargetTower);
-    Draw_Hanoi_Poles();
-    towers = read.state.towers;
-    Redraw_Discs();
-    return true;
-}
 
 void HanoiGame::mFive_discriminable_discs_Click() {
     if (n != 5) {
@@ -101,29 +67,22 @@ void HanoiGame::mMenus_Click() {
 
 // Random states and the demonstration ------------------------------------------------
 
-void HanoiGame::placeRandomDiscs() {
-    towers = puzzle::HanoiPosition{};
-    for (int16_t d = 1; d <= n; ++d) {
-        const int16_t t = drawTower();
-        towers[t].Slot[++towers[t].Count] = d;
-    }
-}
-
-bool HanoiGame::randomStateSolved() const { return puzzle::hanoiSolved(towers, n, TargetTower); }
-
 void HanoiGame::resetForRandomState() {
-    GameBody::resetForRandomState();
+    Moves = 0;
+    pCount = 0;
+    trace.rewind();
+    CopiedMove = 0;
+    CopiedScore = 0;  // a paste returns to the random state with the score it had then
+    setHistoryButtons(false, false);
+    setText(key::lblMoveFeedback, "Random starting state");
+    setText(key::lblMoves, "");
+    setText(key::lblScore, "");
+    solveStates.reset(CurrentState);
     Minimum = -1;
     setText(key::lblMinimum, "Minimum unknown");
     // Without a minimum the final score is measured against the fewest moves from here.
-    ScoringMinimum = static_cast<int16_t>(puzzle::hanoiDistance(towers, n, TargetTower));
+    trial_.randomState(static_cast<int16_t>(puzzle::hanoiDistance(towers, n, TargetTower)));
     view.TowerBackground[TargetTower] = "";
-}
-
-bool HanoiGame::randomMoveAllowed(int16_t f, int16_t t) const {
-    // A smaller disc (higher number) on top of t rules the move out before the rules do.
-    if (topDisc(t) > topDisc(f)) return false;
-    return !puzzle::checkMove(towers, n, puzzle::Rules::hanoiWindow(), topDisc(f), f, t).has_value();
 }
 
 void HanoiGame::demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) {

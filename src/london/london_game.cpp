@@ -34,7 +34,6 @@ BodyTraits londonTraits() {
     t.namedExploreCounters = true;
     t.explorePCount = false;
     t.exploreTotal = true;
-    t.timedModeSwitches = false;
     t.startSounds = BodyTraits::StartSounds::London;
     return t;
 }

@@ -83,7 +83,7 @@ void LondonTrialGame::Trial_Shown() {
     setText(key::lblMoves, "");
     setText(key::lblMoveFeedback, "No moves yet");
     trialMoves_ = 0;
-    shownAt_ = TrialStart = LastActionTime = now();
+    shownAt_ = LastActionTime = now();
     trial_.emplace(MinimumMoves, planning::limitsOf(settings().Planning), shownAt_);
     timerEnabled = settings().Planning.Time_Limit > 0;
     showAttempt();

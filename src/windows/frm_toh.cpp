@@ -14,7 +14,7 @@ using kit::px;
 
 frm_ToH::frm_ToH(QWidget* parent) : frm_GameWindow(std::make_unique<HanoiGame>(), WindowId::frm_ToH, parent) {
     setWindowTitle(" Towers of Hanoi");
-    game().recorder = &experimentRecorder();
+    game().setRecorder(&experimentRecorder());
     buildLayout();
     buildMenus();
     resize(px(15135), px(10605));

@@ -195,7 +195,7 @@ private slots:
         Skip_To_Trials();
         settings().nr_discs = "2";
         HanoiGame g;
-        g.recorder = &experimentRecorder();
+        g.setRecorder(&experimentRecorder());
         g.Form_Load();
         g.New_Game();
         fakes->clock.advance(1);

@@ -65,7 +65,7 @@ class TestFullDisk : public QObject {
         Default_Subject_Data();
         Skip_To_Trials();
         settings().nr_discs = "2";
-        g.recorder = &experimentRecorder();
+        g.setRecorder(&experimentRecorder());
         g.Form_Load();
         g.New_Game();
     }

@@ -50,7 +50,7 @@ void startRun(platform::Fakes& fakes, HanoiGame& g, const std::string& folder) {
     if (!error.empty()) qFatal("%s", error.c_str());
     Default_Subject_Data();
     Skip_To_Trials();
-    g.recorder = &experimentRecorder();
+    g.setRecorder(&experimentRecorder());
     g.Form_Load();
     g.New_Game();
 }

@@ -274,7 +274,7 @@ private slots:
             QApplication::sendEvent(focus, &press);
         }
         QCOMPARE(modeText(window->game().DevMode), std::string("epistemic"));
-        QCOMPARE(window->game().eSwitches, int16_t(1));
+        QCOMPARE(window->game().trial().eSwitches(), int16_t(1));
         QCOMPARE(window->game().eCount(), 1LL);  // the explore move is still there
         QTest::keyRelease(focus, Qt::Key_Shift, Qt::NoModifier);
         QCOMPARE(modeText(window->game().DevMode), std::string("pragmatic"));
@@ -399,10 +399,10 @@ private slots:
         });
         QCOMPARE(dialogs.messages.size(), size_t(1));
         QCOMPARE(text("lblTime"), QString("0 s"));
-        QCOMPARE(window->game().Score, int16_t(0));
+        QCOMPARE(window->game().trial().score(), int16_t(0));
         QMetaObject::invokeMethod(dialogs.timer, "timeout", Qt::DirectConnection);  // after the move it ticks
         QCOMPARE(text("lblTime"), QString("5 s"));
-        QCOMPARE(window->game().Score, int16_t(1));
+        QCOMPARE(window->game().trial().score(), int16_t(1));
     }
 
     void aMessageBoxOpensOverTheChangesOfItsCommand() {

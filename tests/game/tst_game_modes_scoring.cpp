@@ -17,7 +17,7 @@ const MoveList Solution3 = {{3, 1, 3}, {2, 1, 2}, {3, 3, 2}, {1, 1, 3}, {3, 2, 1
 
 // Lets the one-second clock tick every half second up to `seconds` after the game start.
 void tickUntil(Fakes& f, HanoiGame& g, double seconds) {
-    while (f.clock.seconds - g.TrialStart < seconds) {
+    while (f.clock.seconds - g.trial().trialStart() < seconds) {
         f.clock.advance(0.5);
         g.Timer1_Timer();
     }
@@ -34,7 +34,7 @@ private slots:
         Fakes f;
         HanoiGame g;
         FakeRecorder rec;
-        g.recorder = &rec;
+        g.setRecorder(&rec);
         start(g, "3", "Experiment");
         at(f, g, 1);
         g.Move(3, 1, 3);
@@ -52,7 +52,7 @@ private slots:
         // The keyboard's auto-repeat sends further presses while SHIFT is held.
         g.keyDown(Shift, 1);
         g.keyDown(Shift, 1);
-        QCOMPARE(g.eSwitches, int16_t(1));
+        QCOMPARE(g.trial().eSwitches(), int16_t(1));
         g.Move(2, 1, 2);
         at(f, g, 3);
         g.Move(3, 3, 2);
@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(modeText(g.DevMode), std::string("pragmatic"));
         QCOMPARE(g.stateText(), before);
         QCOMPARE(g.eTotal, int16_t(2));
-        QCOMPARE(g.eSwitches, int16_t(1));
+        QCOMPARE(g.trial().eSwitches(), int16_t(1));
         QCOMPARE(g.Moves, int16_t(1));
         QCOMPARE(g.eCount(), 0LL);
         QCOMPARE(g.view.get("lblMoveFeedback"), std::string("Switching back to Move 1 in Solution mode"));
@@ -97,7 +97,7 @@ private slots:
         const size_t sounds = f.sound.played.size();
         g.keyDown(Shift, 1);
         QCOMPARE(modeText(g.DevMode), std::string("pragmatic"));
-        QCOMPARE(g.eSwitches, int16_t(0));
+        QCOMPARE(g.trial().eSwitches(), int16_t(0));
         QCOMPARE(f.sound.played.size(), sounds);
         g.optEpistemic_Click();
         QCOMPARE(modeText(g.DevMode), std::string("epistemic"));
@@ -119,7 +119,7 @@ private slots:
         g.lbl_zone_Click(1);  // a disc held when leaving explore mode is let go
         QVERIFY(g.disc_lifted);
         g.keyDown(Shift, 1);
-        QCOMPARE(g.eSwitches, int16_t(1));
+        QCOMPARE(g.trial().eSwitches(), int16_t(1));
         QCOMPARE(modeText(g.DevMode), std::string("epistemic"));
         g.keyUp(Shift, 0);
         QCOMPARE(modeText(g.DevMode), std::string("pragmatic"));
@@ -129,7 +129,7 @@ private slots:
         // Switch requests in the wrong mode do nothing.
         g.optPragmatic_Click();
         QCOMPARE(g.view.get("lblThisMove"), std::string("Switched: epistemic > pragmatic mode"));
-        QCOMPARE(g.eSwitches, int16_t(1));
+        QCOMPARE(g.trial().eSwitches(), int16_t(1));
     }
 
     void arrowKeys_data() {
@@ -240,7 +240,7 @@ private slots:
         Fakes f;
         HanoiGame g;
         FakeRecorder rec;
-        g.recorder = &rec;
+        g.setRecorder(&rec);
         start(g, "3", "Experiment");
         g.Move(3, 1, 3);
         g.optEpistemic_Click();
@@ -308,13 +308,13 @@ private slots:
             tickUntil(f, g, moveTimes[i]);
             const auto& [d, from, to] = Solution3[i];
             g.Move(d, from, to);
-            if (!movesAndTime) QCOMPARE(g.Score, g.Moves);
+            if (!movesAndTime) QCOMPARE(g.trial().score(), g.Moves);
         }
-        QCOMPARE(g.Score, int16_t(score));
+        QCOMPARE(g.trial().score(), int16_t(score));
         QCOMPARE(g.view.get("lblScore"), "Score=" + std::to_string(score) + "!");
         // The clock stands still after the solution.
         tickUntil(f, g, 30);
-        QCOMPARE(g.Score, int16_t(score));
+        QCOMPARE(g.trial().score(), int16_t(score));
         QCOMPARE(g.view.get("lblTime"), std::string("23 s"));
         QStringList shown;
         for (const auto& m : f.dialogs.messages) shown << QString::fromStdString(m.text);
@@ -332,14 +332,14 @@ private slots:
         at(f, g, 5);
         g.Timer1_Timer();
         QCOMPARE(g.view.get("lblTime"), std::string("5 s"));
-        QCOMPARE(g.Score, int16_t(1));
+        QCOMPARE(g.trial().score(), int16_t(1));
         QCOMPARE(g.view.get("lblScore"), std::string("1"));
         QCOMPARE(f.sound.last(), std::string("clack.wav"));
         const size_t sounds = f.sound.played.size();
         g.Timer1_Timer();
         at(f, g, 5.4);
         g.Timer1_Timer();
-        QCOMPARE(g.Score, int16_t(1));
+        QCOMPARE(g.trial().score(), int16_t(1));
         QCOMPARE(f.sound.played.size(), sounds);
         // A move then shows the penalty point on top of the moves.
         g.Move(3, 1, 3);
@@ -457,7 +457,7 @@ private slots:
         play(g, MoveList(Solution3.begin(), Solution3.end() - 1));
         at(f, g, solvedAt);
         g.Move(3, 1, 3);
-        QVERIFY(g.Score > g.Moves);
+        QVERIFY(g.trial().score() > g.Moves);
         QCOMPARE(QString::fromStdString(g.view.get("lblScore")), score);
         QCOMPARE(QString::fromStdString(g.view.get("lblTime")), time);
     }

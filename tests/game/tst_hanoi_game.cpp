@@ -111,7 +111,7 @@ private slots:
         Fakes f;
         HanoiGame g;
         FakeRecorder rec;
-        g.recorder = &rec;
+        g.setRecorder(&rec);
         start(g, "3", "Experiment");
         g.Move(3, 1, 3);
         f.clock.advance(1.25);
@@ -176,8 +176,7 @@ private slots:
         Fakes f;
         HanoiGame g;
         start(g, "2");
-        g.DevMode = WorkMode::epistemic;
-        g.eModeStart = f.clock.seconds;
+        g.switchToExplore();
         f.clock.advance(2);
         g.Move(2, 1, 2);
         g.Move(1, 1, 3);
@@ -195,7 +194,7 @@ private slots:
         Fakes f;
         HanoiGame g;
         FakeRecorder rec;
-        g.recorder = &rec;
+        g.setRecorder(&rec);
         start(g, "2", "Experiment");
         settings().Practice_Over = -1;
         g.New_Game();  // trial 1

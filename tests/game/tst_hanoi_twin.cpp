@@ -12,6 +12,13 @@ using platform::Fakes;
 namespace {
 constexpr int KeyShift = 16;
 
+// Whether a game has a trial part, or a recorder to write a trial's records to.
+template <class Game>
+constexpr bool HasTrial = requires(Game& g) { g.trial(); };
+template <class Game>
+constexpr bool TakesRecorder = requires(Game& g, TrialRecorder* r) { g.setRecorder(r); };
+static_assert(HasTrial<HanoiGame> && TakesRecorder<HanoiGame>);
+
 // A twin opened from `main` as the Hanoi window opens one.
 void openTwin(HanoiGame& main, HanoiTwinGame& twin) {
     main.Write_Twin_HandOver();
@@ -120,7 +127,8 @@ private slots:
         QCOMPARE(twin.view.get("lbl_eCount"), std::string(""));
         QCOMPARE(twin.view.get("lbl_eCurrentMax"), std::string(""));
         QVERIFY(!twin.view.isEnabled("cmdb"));
-        QCOMPARE(twin.eSwitches, int16_t(0));
+        // A twin keeps no trial: no switch count, times or records.
+        static_assert(!HasTrial<HanoiTwinGame>);
     }
 
     void polesAreShortOnlyForFiveDiscs_data() {
@@ -296,13 +304,16 @@ private slots:
     }
 
     void twinRecordsNothingEvenInAnExperiment() {
-        // Even wired to a recorder in experiment running mode, a training copy writes nothing.
+        // A training copy has no recorder of its own, and beside a trial of an experiment
+        // it adds nothing to the trial's records.
+        static_assert(!TakesRecorder<HanoiTwinGame>);
         Fakes f;
         HanoiGame main;
+        FakeRecorder trialRecords;
+        main.setRecorder(&trialRecords);
         start(main, "2", "Experiment");
+        const size_t mainRecords = trialRecords.records.size();
         HanoiTwinGame twin;
-        FakeRecorder rec;
-        twin.recorder = &rec;
         openTwin(main, twin);
         twin.Tower_Action(3);    // a failed lift from the empty tower C
         twin.cmdPronto_Click();  // "t1" "t2": disc 2 from A to B, an explore move
@@ -312,10 +323,10 @@ private slots:
         play(twin, {{2, 1, 2}, {1, 1, 3}, {2, 2, 3}});
         twin.keyDown(KeyShift, 1);
         QCOMPARE(twin.view.get("lblScore"), std::string("Score: 0%"));
-        QVERIFY(rec.records.empty());
-        QVERIFY(rec.groups.empty());
-        QVERIFY(rec.solved.empty());
-        QVERIFY(rec.openedTrials.empty());
+        QCOMPARE(trialRecords.records.size(), mainRecords);
+        QVERIFY(trialRecords.groups.empty());
+        QVERIFY(trialRecords.solved.empty());
+        QCOMPARE(trialRecords.openedTrials.size(), size_t(1));
     }
 
     void mainInteractionsOffIsLookOnly() {
@@ -341,7 +352,7 @@ private slots:
         HanoiGame g;
         FakeRecorder rec;
         start(g, "3", "Experiment");
-        g.recorder = &rec;
+        g.setRecorder(&rec);
         play(g, {{3, 1, 3}, {2, 1, 2}});
         const size_t recorded = rec.records.size();
         QVERIFY(g.Take_Twin_State("2>1: 000 123 000"));

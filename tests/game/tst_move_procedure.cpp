@@ -78,13 +78,13 @@ private slots:
         QCOMPARE(g.Moves, int16_t(2));
         const std::string state = g.view.get("txtState");
         const std::string before = tags(g);
-        const int16_t score = g.Score;
+        const int16_t score = g.trial().score();
         f.sound.played.clear();
         play(g, {{9, 3, 1}});
         QCOMPARE(g.view.get("lblError"), std::string("Error: Tower A has no free slot."));
         QCOMPARE(f.sound.last(), std::string("error0.wav"));
         QCOMPARE(g.Moves, int16_t(2));
-        QCOMPARE(g.Score, score);
+        QCOMPARE(g.trial().score(), score);
         QCOMPARE(g.view.get("txtState"), state);
         QCOMPARE(tags(g), before);
         QCOMPARE(g.towerCount(3), int16_t(10));
@@ -107,7 +107,7 @@ private slots:
         if (explore) g.switchToExplore();
         int16_t& counter = explore ? g.eTotal : g.Moves;
         counter = 32760;
-        g.Score = explore ? 0 : 32760;
+        g.trial().setScore(explore ? 0 : 32760);
         g.view.text["txtRndNr"] = "8";
         g.cmdInitiate_Click();
         QCOMPARE(g.view.get("lblError"), std::string("Error: Only 7 more moves can be counted in this game."));
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(g.view.get("txtState"), state);
         g.Random_Moves(1);
         QCOMPARE(g.view.get("lblError"), std::string("Error: Only 0 more moves can be counted in this game."));
-        QVERIFY(g.Score >= 0);
+        QVERIFY(g.trial().score() >= 0);
     }
 
     void theClockPenaltyStopsAtTheScoreLimit() {
@@ -133,10 +133,10 @@ private slots:
         HanoiGame g;
         start(g, "3");
         g.OptionMovesAndTime_Click();
-        g.Score = 32767;
+        g.trial().setScore(32767);
         at(f, g, 5);
         g.Timer1_Timer();
-        QCOMPARE(g.Score, int16_t(32767));
+        QCOMPARE(g.trial().score(), int16_t(32767));
         QCOMPARE(g.view.get("lblTime"), std::string("5 s"));
     }
 };

@@ -23,7 +23,7 @@ void startExperiment(HanoiGame& g, FakeRecorder& rec, const char* discs, int16_t
     s.Group = 3;
     s.Group_Device = 2;
     s.Group_Instruction = instruction;
-    g.recorder = &rec;
+    g.setRecorder(&rec);
     g.Form_Load();
     g.New_Game();
 }
@@ -162,7 +162,7 @@ private slots:
         Fakes f;
         HanoiGame g;
         FakeRecorder rec;
-        g.recorder = &rec;
+        g.setRecorder(&rec);
         start(g, "2");
         play(g, Solve2);
         QVERIFY(rec.records.empty() && rec.groups.empty() && rec.solved.empty() && rec.openedTrials.empty());

@@ -219,7 +219,7 @@ private slots:
         Fakes f;
         HanoiGame g;
         FakeRecorder rec;
-        g.recorder = &rec;
+        g.setRecorder(&rec);
         start(g, "3", "Experiment");
         at(f, g, 1);
         g.Move(3, 1, 3);
@@ -379,7 +379,7 @@ private slots:
         QCOMPARE(g.stateText(), state);
         QCOMPARE(g.view.get("txtState"), state);
         QCOMPARE(g.Moves, int16_t(0));
-        QCOMPARE(g.Score, int16_t(0));
+        QCOMPARE(g.trial().score(), int16_t(0));
         QCOMPARE(g.pCount, 0LL);
         QCOMPARE(g.Minimum, int16_t(-1));
         QCOMPARE(g.view.get("lblMinimum"), std::string("Minimum unknown"));

@@ -75,12 +75,12 @@ private:
 
 using MoveList = std::vector<std::array<int16_t, 3>>;
 
-inline void play(HanoiGame& g, const MoveList& moves) {
+inline void play(GameBody& g, const MoveList& moves) {
     for (const auto& [d, f, t] : moves) g.Move(d, f, t);
 }
 
 // Sets the fake clock to `seconds` after the game start.
-inline void at(platform::Fakes& f, const HanoiGame& g, double seconds) { f.clock.seconds = g.TrialStart + seconds; }
+inline void at(platform::Fakes& f, const HanoiGame& g, double seconds) { f.clock.seconds = g.trial().trialStart() + seconds; }
 
 inline constexpr const char* Start3 = "1>3: 123 000 000";
 
