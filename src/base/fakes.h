@@ -1,6 +1,6 @@
 #pragma once
 // Fakes of the platform seam for tests: a hand-driven clock, scripted random draws and
-// dialog answers, and records of every sound and message.
+// dialog answers, records of every sound and message, and a SHIFT key set by hand.
 #include <deque>
 #include <string>
 #include <vector>
@@ -60,6 +60,12 @@ public:
     std::string lastMessage() const { return messages.empty() ? std::string() : messages.back().text; }
 };
 
+class FakeKeyboard : public Keyboard {
+public:
+    bool shift = false;
+    bool shiftHeld() const override { return shift; }
+};
+
 // A program folder of the test's choosing. By default it is not installed, the user has
 // no data folder and every folder may be written; folders exist as they do on disk.
 class FakeFolder : public Folder {
@@ -80,18 +86,20 @@ public:
     }
 };
 
-// Installs all five fakes at once for a test's scope.
+// Installs all six fakes at once for a test's scope.
 struct Fakes {
     FakeClock clock;
     FakeRandom random;
     FakeSound sound;
     FakeDialogs dialogs;
     FakeFolder folder;
+    FakeKeyboard keyboard;
     Use<Clock> useClock{clock};
     Use<Random> useRandom{random};
     Use<Sound> useSound{sound};
     Use<Dialogs> useDialogs{dialogs};
     Use<Folder> useFolder{folder};
+    Use<Keyboard> useKeyboard{keyboard};
 };
 
 }  // namespace platform

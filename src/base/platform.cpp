@@ -70,6 +70,11 @@ public:
     bool confirm(const std::string&, const std::string&) override { return false; }
 };
 
+class NoKeys : public Keyboard {
+public:
+    bool shiftHeld() const override { return false; }
+};
+
 class CurrentFolder : public Folder {
 public:
     std::string path() const override { return "."; }
@@ -89,6 +94,7 @@ Slot<Clock> clockSlot;
 Slot<Random> randomSlot;
 Slot<Sound> soundSlot;
 Slot<Dialogs> dialogsSlot;
+Slot<Keyboard> keyboardSlot;
 Slot<Folder> folderSlot;
 RealServices makeReal;
 
@@ -107,6 +113,9 @@ Sound& sound() { return current(soundSlot, [] { return makeReal.sound ? makeReal
 Dialogs& dialogs() {
     return current(dialogsSlot, [] { return makeReal.dialogs ? makeReal.dialogs() : std::make_unique<StreamDialogs>(); });
 }
+Keyboard& keyboard() {
+    return current(keyboardSlot, [] { return makeReal.keyboard ? makeReal.keyboard() : std::make_unique<NoKeys>(); });
+}
 Folder& folder() {
     return current(folderSlot, [] { return makeReal.folder ? makeReal.folder() : std::make_unique<CurrentFolder>(); });
 }
@@ -116,6 +125,7 @@ void provideRealServices(RealServices services) {
     soundSlot.real.reset();
     dialogsSlot.real.reset();
     folderSlot.real.reset();
+    keyboardSlot.real.reset();
 }
 void dropRealSound() { soundSlot.real.reset(); }
 
@@ -123,11 +133,13 @@ void install(Clock* s) { clockSlot.current = s; }
 void install(Random* s) { randomSlot.current = s; }
 void install(Sound* s) { soundSlot.current = s; }
 void install(Dialogs* s) { dialogsSlot.current = s; }
+void install(Keyboard* s) { keyboardSlot.current = s; }
 void install(Folder* s) { folderSlot.current = s; }
 Clock* installed(Clock*) { return clockSlot.current; }
 Random* installed(Random*) { return randomSlot.current; }
 Sound* installed(Sound*) { return soundSlot.current; }
 Dialogs* installed(Dialogs*) { return dialogsSlot.current; }
+Keyboard* installed(Keyboard*) { return keyboardSlot.current; }
 Folder* installed(Folder*) { return folderSlot.current; }
 
 bool isFolderOnDisk(const std::string& folder) {

@@ -58,6 +58,14 @@ public:
     virtual bool confirm(const std::string& question, const std::string& title = "") = 0;
 };
 
+class Keyboard {
+public:
+    virtual ~Keyboard() = default;
+    // Whether a SHIFT key is down now, as the keyboard says: a key released while another
+    // window had the keys (a message box) sent this program no key event.
+    virtual bool shiftHeld() const = 0;
+};
+
 // The folders the program works with, as only the system can tell them. Which of them
 // the program uses is decided in base/folders.h. Folders are given without a trailing '/'.
 class Folder {
@@ -79,26 +87,31 @@ Clock& clock();
 Random& random();
 Sound& sound();
 Dialogs& dialogs();
+Keyboard& keyboard();
 Folder& folder();
 
 void install(Clock*);
 void install(Random*);
 void install(Sound*);
 void install(Dialogs*);
+void install(Keyboard*);
 void install(Folder*);
 Clock* installed(Clock*);
 Random* installed(Random*);
 Sound* installed(Sound*);
 Dialogs* installed(Dialogs*);
+Keyboard* installed(Keyboard*);
 Folder* installed(Folder*);
 
 // The real services that need the window system, supplied by the program at start-up.
 // Until then sound is silent, messages go to the error stream, questions are answered as
-// cancelled and the program folder is the current folder, with no user data folder.
+// cancelled, no key is held and the program folder is the current folder, with no user data
+// folder.
 struct RealServices {
     std::function<std::unique_ptr<Sound>()> sound;
     std::function<std::unique_ptr<Dialogs>()> dialogs;
     std::function<std::unique_ptr<Folder>()> folder;
+    std::function<std::unique_ptr<Keyboard>()> keyboard;
 };
 void provideRealServices(RealServices services);
 // Drops the real sound player made so far (it must not outlive the application).

@@ -27,7 +27,7 @@ int16_t GameBody::discsFromSettings() {
     return discs ? *discs : 5;
 }
 
-double GameBody::now() const { return platform::clock().monotonic(); }
+double GameBody::now() const { return inputTime_ ? *inputTime_ : platform::clock().monotonic(); }
 
 void GameBody::play(const std::string& sound) const { playIfSoundsOn(SoundsOn, sound); }
 
@@ -39,10 +39,11 @@ void GameBody::setHistoryButtons(bool back, bool forward) {
 }
 
 void GameBody::recordedRefusal(const std::string& event, const std::string& durationText) {
-    const double since = now() - LastActionTime;
+    const double at = now();
+    const double since = at - LastActionTime;
     recordEvent(event, FieldValue(roundedSeconds(since)));
     setText(key::lbl_duration, durationText + secondsText(since));
-    LastActionTime = now();
+    LastActionTime = at;
 }
 
 void GameBody::mSoundsOn_Click() {

@@ -124,6 +124,15 @@ public:
     int16_t SoundsOn = 0;
     int16_t EpistemicEnabled = -1;
 
+    // The time of the input being handled, in seconds of the monotonic clock: the input
+    // event's own time, which the window gives for the command that handles the input.
+    // Without one (a demonstration, random moves, a menu) the clock is read instead, once
+    // for each move.
+    void setInputTime(std::optional<double> seconds) { inputTime_ = seconds; }
+    std::optional<double> inputTime() const { return inputTime_; }
+    // The puzzle has been drawn on screen, at `seconds` of the monotonic clock.
+    virtual void puzzleShown(double /*seconds*/) {}
+
     // The move procedure every interface ends in: rule test, duration, the change of
     // position and its pictures, move code and text, the bookkeeping of the mode, the
     // demonstration pause and the goal test. Variants fill in the hooks below.
@@ -199,6 +208,10 @@ public:
     // Keys previewed by the window: Windows key codes, shift state 1 = SHIFT alone.
     void keyDown(int keyCode, int shiftState);
     void keyUp(int keyCode, int shiftState);
+    // The SHIFT key as the keyboard has it now (after a message box, or when the window has
+    // the keys again): a release that went to another window ends the explore mode the
+    // key began, and a key held brings explore mode about as its press would have.
+    void shiftKeyIs(bool held);
     void mToggleEpistemicMode_Click();
     void mCommonInterface_Click();
     void mDifferentInterfaces_Click();
@@ -323,6 +336,8 @@ protected:
     virtual void demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) = 0;
 
 private:
+    std::optional<double> inputTime_;
+    bool exploreByShift_ = false;  // explore mode began with the SHIFT key, so its release ends it
     std::vector<std::array<int16_t, 3>> demoMoves_;
     size_t demoNext_ = 0;
     bool demoStepped_ = false;

@@ -31,6 +31,7 @@ void GameBody::openInExplore() {
 
 void GameBody::switchToExplore() {
     if (DevMode != WorkMode::pragmatic) return;
+    exploreByShift_ = false;
     Build_State();
     trace.start(CurrentState);
     setText(key::lblMoves, "");
@@ -86,7 +87,10 @@ void GameBody::historyStep(HistoryTrace::Step step) {
 void GameBody::keyDown(int keyCode, int shiftState) {
     if (EpistemicEnabled != -1) return;
     if (keyCode == KeyShift) {
-        if (DevMode == WorkMode::pragmatic) switchToExplore();  // auto-repeat finds explore mode on
+        if (DevMode == WorkMode::pragmatic) {  // auto-repeat finds explore mode on
+            switchToExplore();
+            exploreByShift_ = true;
+        }
     } else if (keyCode == KeyLeft && shiftState == 1) {
         if (view.isEnabled(key::cmdb) && DevMode == WorkMode::epistemic) cmdb_Click();
     } else if (keyCode == KeyRight && shiftState == 1) {
@@ -96,6 +100,12 @@ void GameBody::keyDown(int keyCode, int shiftState) {
 
 void GameBody::keyUp(int keyCode, int) {
     if (keyCode == KeyShift && DevMode == WorkMode::epistemic && EpistemicEnabled == -1) switchToSolve();
+}
+
+void GameBody::shiftKeyIs(bool held) {
+    if (EpistemicEnabled != -1) return;
+    if (held && DevMode == WorkMode::pragmatic) keyDown(KeyShift, 1);
+    else if (!held && DevMode == WorkMode::epistemic && exploreByShift_) switchToSolve();
 }
 
 void GameBody::mToggleEpistemicMode_Click() {

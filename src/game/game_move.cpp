@@ -37,7 +37,25 @@ std::string GameBody::moveCode(int16_t d, int16_t f, int16_t t) const {
     return "d" + std::to_string(d) + " t" + std::to_string(f) + " t" + std::to_string(t);
 }
 
+namespace {
+// Holds one time for the whole of a move: its input's own, or the clock read once.
+class OneTime {
+public:
+    OneTime(std::optional<double>& held, double reading) : held_(held), before_(held) {
+        if (!held_) held_ = reading;
+    }
+    ~OneTime() { held_ = before_; }
+    OneTime(const OneTime&) = delete;
+    OneTime& operator=(const OneTime&) = delete;
+
+private:
+    std::optional<double>& held_;
+    std::optional<double> before_;
+};
+}  // namespace
+
 void GameBody::Move(int16_t d, int16_t f, int16_t t) {
+    const OneTime oneTime(inputTime_, now());
     // A move the rules refuse is reported and changes nothing.
     if (auto refusal = moveRefusal(d, f, t)) {
         reportRefusal(*refusal);

@@ -161,6 +161,8 @@ void HanoiGame::New_Game() {
     if (experiment()) trial_.started();
 }
 
+void HanoiGame::puzzleShown(double seconds) { trial_.puzzleShown(seconds); }
+
 bool HanoiGame::askTower(const std::string& prompt, const std::string& title, int16_t empty, int16_t& out) {
     const std::string answer = input(prompt, title, "");
     if (answer.empty()) {

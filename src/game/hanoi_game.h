@@ -26,7 +26,10 @@ public:
     // The window's load step: the options, the configuration by running mode and group,
     // the platform and the first game.
     void openWindow();
+    // A game start: counters, labels, towers and the position; its times run from when
+    // its puzzle is first on screen.
     void New_Game();
+    void puzzleShown(double seconds) override;
 
     // View and option commands
     void mFive_discriminable_discs_Click();

@@ -29,14 +29,24 @@ void HanoiTrial::reset() {
 }
 
 void HanoiTrial::startClock() {
-    TrialStart_ = now();
+    // The time the game is set up, until its puzzle is on screen (puzzleShown).
+    TrialStart_ = platform::clock().monotonic();
     pModeStart_ = TrialStart_;
     game_.timerEnabled = true;
-    game_.LastActionTime = now();
+    game_.LastActionTime = TrialStart_;
+    startAwaitsScreen_ = true;
     TrialTime_ = this_move_duration_ = f_dd_l_ = pTime_ = eTime_ = 0;
     Score_ = 0;
     game_.setText(key::lblScore, "0");
     game_.setText(key::lblTime, "0 s");
+}
+
+void HanoiTrial::puzzleShown(double seconds) {
+    // The trial starts when the subject can see its puzzle: at the first frame drawn after
+    // the set-up, unless something has been timed from the set-up already.
+    if (!startAwaitsScreen_) return;
+    startAwaitsScreen_ = false;
+    if (seconds > TrialStart_) TrialStart_ = pModeStart_ = game_.LastActionTime = seconds;
 }
 
 void HanoiTrial::opened(int16_t trial) {
@@ -64,10 +74,11 @@ bool HanoiTrial::closed() {
 // The move procedure ---------------------------------------------------------------------
 
 void HanoiTrial::timeMove() {
-    const double since =
-        (game_.pCount == 0 && game_.trace.eCount == 0) ? now() - TrialStart_ : now() - game_.LastActionTime;
+    startAwaitsScreen_ = false;
+    const double at = now();
+    const double since = (game_.pCount == 0 && game_.trace.eCount == 0) ? at - TrialStart_ : at - game_.LastActionTime;
     this_move_duration_ = roundedSeconds(since);
-    game_.LastActionTime = now();
+    game_.LastActionTime = at;
     game_.setText(key::lbl_duration, "this_move_duration = " + secondsText(this_move_duration_));
 }
 
@@ -89,12 +100,14 @@ void HanoiTrial::recordMove() {
 }
 
 void HanoiTrial::recordEvent(const std::string& event, const FieldValue& duration) {
+    startAwaitsScreen_ = false;
     if (recording())
         recorder_->trialEvent(event, game_.CurrentState, game_.LastMove, modeText(game_.DevMode), now() - TrialStart_,
                               duration);
 }
 
 void HanoiTrial::towerAction() {
+    startAwaitsScreen_ = false;  // timed from the set-up on
     // The first disc drop latency follows the clicks until the first solve-mode move.
     const bool solving = game_.DevMode == WorkMode::pragmatic;
     if ((solving && game_.Moves == 0 && eSwitches_ == 0) || (!solving && game_.Moves == 0))
@@ -102,45 +115,49 @@ void HanoiTrial::towerAction() {
 }
 
 void HanoiTrial::exploreEntered() {
-    eModeStart_ = now();
-    pTime_ += now() - pModeStart_;
+    const double at = now();
+    eModeStart_ = at;
+    pTime_ += at - pModeStart_;
     if (eSwitches_ < MaxCount) ++eSwitches_;
     game_.setText(key::lbl_pCount, std::to_string(game_.pCount));
     game_.setText(key::lblThisMove, "Switch: pragmatic > epistemic mode.");
-    const double since = now() - pModeStart_;
+    const double since = at - pModeStart_;
     recordEvent("pragmatic_>_epistemic", FieldValue(roundedSeconds(since)));
     game_.setText(key::lbl_duration, "Switch to eMode after " + secondsText(since) + " sec. of pMode");
 }
 
 void HanoiTrial::solveReturned() {
-    pModeStart_ = now();
-    eTime_ += now() - eModeStart_;
+    const double at = now();
+    pModeStart_ = at;
+    eTime_ += at - eModeStart_;
     game_.setText(key::lblMoveFeedback, "Switching back to Move " + std::to_string(game_.Moves) + " in Solution mode");
     game_.setText(key::lbl_eCount, std::to_string(game_.trace.eCount));
     game_.setText(key::lbl_pCount, std::to_string(game_.pCount));
     game_.setText(key::lbl_eCurrentMax, std::to_string(game_.trace.eCurrentMax));
     game_.setText(key::lbl_eTotal, std::to_string(game_.eTotal));
     game_.setText(key::lblThisMove, "Switched: epistemic > pragmatic mode");
-    const double since = now() - eModeStart_;
+    const double since = at - eModeStart_;
     recordEvent("epistemic_>_pragmatic", FieldValue(roundedSeconds(since)));
     game_.setText(key::lbl_duration, "Switch to pMode after " + secondsText(since) + " sec. of eMode");
 }
 
 void HanoiTrial::solvedInExplore() {
-    recordEvent("Problem_Solved", FieldValue(roundedSeconds(now() - eModeStart_)));
-    game_.setText(key::lbl_duration, "'Solution' at " + secondsText(now() - eModeStart_) + " sec. of eMode");
+    const double since = now() - eModeStart_;
+    recordEvent("Problem_Solved", FieldValue(roundedSeconds(since)));
+    game_.setText(key::lbl_duration, "'Solution' at " + secondsText(since) + " sec. of eMode");
 }
 
 // The solution ---------------------------------------------------------------------------
 
 void HanoiTrial::closeTimes() {
     // A solution ends the trial: its times are closed and the clock stops.
-    TrialTime_ = roundHalfEven(now() - TrialStart_, 3);
-    pTime_ = roundHalfEven(pTime_ + (now() - pModeStart_), 3);
+    const double at = now();
+    TrialTime_ = roundHalfEven(at - TrialStart_, 3);
+    pTime_ = roundHalfEven(pTime_ + (at - pModeStart_), 3);
     eTime_ = roundHalfEven(eTime_, 3);
     game_.timerEnabled = false;
-    recordEvent("Problem_Solved", FieldValue(roundedSeconds(now() - pModeStart_)));
-    game_.setText(key::lbl_duration, "Solution at " + secondsText(now() - pModeStart_) + " sec. of pMode");
+    recordEvent("Problem_Solved", FieldValue(roundedSeconds(at - pModeStart_)));
+    game_.setText(key::lbl_duration, "Solution at " + secondsText(at - pModeStart_) + " sec. of pMode");
     TrialMoves_ = static_cast<int16_t>(std::min<long long>(game_.pCount + game_.eTotal, MaxCount));
 }
 

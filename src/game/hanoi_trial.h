@@ -23,6 +23,9 @@ public:
     void reset();
     // The clock values of a game start (none while a demonstration starts the game).
     void startClock();
+    // The puzzle has been drawn on screen: the first time after a game start, the trial's
+    // times run from there (unless something has been timed already).
+    void puzzleShown(double seconds);
     // The records of a game start, and the end of its lines at the next-trial button:
     // false when records were lost and the experimenter ends the run there.
     void opened(int16_t trial);
@@ -82,5 +85,6 @@ private:
     int16_t ScoringMinimum_ = 0;  // what the final score divides: Minimum, or the fewest moves after a random state
     double FinalScore_ = 0;
     int16_t MovesAndTime_ = 0;
+    bool startAwaitsScreen_ = false;  // the game is set up and its puzzle not yet drawn
     int16_t Time_Cost_Factor_ = 5;
 };

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include "kit/input_time.h"
 #include "kit/ui_window_kit.h"
 #include "kit/windows.h"
 
@@ -22,24 +23,43 @@ using kit::q;
 
 namespace {
 
-// The puzzle area: receives the mouse wherever the tower objects let it through.
+// The puzzle area: receives the mouse wherever the tower objects let it through. A press
+// and a release are timed by their own stamps.
 class PuzzleArea : public QWidget {
 public:
     PuzzleArea(QWidget* parent, frm_GameWindow& window) : QWidget(parent), window_(window) { setMouseTracking(true); }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override {
-        window_.run([&] { window_.body().Puzzle_Down(kit::twips(e->position().x()), kit::twips(e->position().y())); });
+        window_.run([&] { window_.body().Puzzle_Down(kit::twips(e->position().x()), kit::twips(e->position().y())); },
+                    kit::inputTime(*e));
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        window_.run([&] { window_.body().Puzzle_Up(kit::twips(e->position().x()), kit::twips(e->position().y())); });
+        window_.run([&] { window_.body().Puzzle_Up(kit::twips(e->position().x()), kit::twips(e->position().y())); },
+                    kit::inputTime(*e));
     }
     void mouseMoveEvent(QMouseEvent* e) override {
+        kit::inputTime(*e);  // motion times nothing, but its stamps keep the mapping sharp
         window_.run([&] { window_.body().Puzzle_Move(kit::twips(e->position().x()), kit::twips(e->position().y())); });
     }
 
 private:
     frm_GameWindow& window_;
+};
+
+// Tells the window when a tower area is painted.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QObject* parent, std::function<void()> painted) : QObject(parent), painted_(std::move(painted)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted_();
+        return false;
+    }
+
+private:
+    std::function<void()> painted_;
 };
 
 // The typed boxes every game window may have; each feeds the game as the user edits it.
@@ -147,12 +167,29 @@ bool frm_GameWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     const int shift = key->modifiers() == Qt::ShiftModifier ? 1 : (key->modifiers() == Qt::NoModifier ? 0 : 2);
     if (event->type() == QEvent::KeyPress) {
-        run([&] { game_->keyDown(code, shift); });
+        run([&] { game_->keyDown(code, shift); }, kit::inputTime(*key));
     } else if (!key->isAutoRepeat()) {  // a held key repeats as release and press pairs
-        run([&] { game_->keyUp(code, shift); });
+        run([&] { game_->keyUp(code, shift); }, kit::inputTime(*key));
     }
     return false;
 }
+
+void frm_GameWindow::takeShiftState() {
+    if (game_->DemoRunning) return;
+    // The key's release went elsewhere: its time is not known, the mode changes now.
+    const std::optional<double> outer = game_->inputTime();
+    game_->setInputTime(std::nullopt);
+    game_->shiftKeyIs(platform::keyboard().shiftHeld());
+    game_->setInputTime(outer);
+}
+
+void frm_GameWindow::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    // The window has the keys again.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && loaded_ && !busy_) run([&] { takeShiftState(); });
+}
+
+void frm_GameWindow::puzzlePainted() { game_->puzzleShown(platform::clock().monotonic()); }
 
 bool frm_GameWindow::runDemonstration() {
     demo_.start(0);
@@ -228,11 +265,12 @@ void frm_GameWindow::buildControls(std::span<const gamewindow::Control> rows) {
             w = l;
             break;
         }
-        case Kind::Button: w = new QPushButton(text, parent); break;
+        // Buttons and boxes tell their commands the time of the click or the Enter.
+        case Kind::Button: w = new kit::Stamped<QPushButton>(text, parent); break;
         case Kind::Frame: w = new QGroupBox(text, parent); break;
-        case Kind::Edit: w = new QLineEdit(text, parent); break;
-        case Kind::Radio: w = new QRadioButton(text, parent); break;
-        case Kind::Check: w = new QCheckBox(text, parent); break;
+        case Kind::Edit: w = new kit::Stamped<QLineEdit>(text, parent); break;
+        case Kind::Radio: w = new kit::Stamped<QRadioButton>(text, parent); break;
+        case Kind::Check: w = new kit::Stamped<QCheckBox>(text, parent); break;
         case Kind::SpeedBar: {
             auto* bar = new QScrollBar(Qt::Horizontal, parent);
             bar->setRange(0, 10);
@@ -252,6 +290,8 @@ void frm_GameWindow::buildPuzzleArea() {
     const PuzzleGeometry& g = game_->traits.puzzle;
     puzzle_ = kit::place(new PuzzleArea(central_, *this), "FrameToH", g.areaLeft, g.areaTop, g.areaWidth, g.areaHeight);
     discSpace_.assign(static_cast<size_t>(g.slotsPerTower * 3 + 1), nullptr);
+    // Every change of the discs repaints the tower areas beneath them.
+    auto* paintWatch = new PaintWatch(puzzle_, [this] { puzzlePainted(); });
     widgets_.insert("FrameToH", puzzle_);
     for (int t = 1; t <= 3; ++t) {
         // An enabled tower area takes its own presses (and does nothing with them); disabled,
@@ -265,11 +305,16 @@ void frm_GameWindow::buildPuzzleArea() {
         area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         widgets_.insert(area->objectName(), area);
         picTower_[t] = area;
+        area->installEventFilter(paintWatch);
         auto* pole = kit::place(new kit::MouseLabel(area), indexed("Pole", t), g.poleLeft, g.poleTop, g.poleWidth,
                                 g.poleHeight);
         pole->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        pole->onPress = [this, t](QPointF pos) { run([&] { game_->Pole_Down(t, kit::twips(pos.x())); }); };
-        pole->onRelease = [this, t](QPointF pos) { run([&] { game_->Pole_Up(t, kit::twips(pos.x())); }); };
+        pole->onPress = [this, t](QPointF pos) {
+            run([&] { game_->Pole_Down(t, kit::twips(pos.x())); }, kit::deliveredInputTime());
+        };
+        pole->onRelease = [this, t](QPointF pos) {
+            run([&] { game_->Pole_Up(t, kit::twips(pos.x())); }, kit::deliveredInputTime());
+        };
         widgets_.insert(pole->objectName(), pole);
         pole_[t] = pole;
         auto* hover = kit::place(new QLabel(area), indexed("HoverDisc", t), 0, 0, g.towerWidth, g.hoverHeight);
@@ -281,8 +326,12 @@ void frm_GameWindow::buildPuzzleArea() {
             auto* slot = kit::place(new kit::MouseLabel(area), indexed("DiscSpace", s), g.slotLeft, g.slotTop[k],
                                     g.towerWidth, g.slotHeight);
             slot->setProperty("tag", "0");
-            slot->onPress = [this, s](QPointF pos) { run([&] { game_->DiscSpace_Down(s, kit::twips(pos.x())); }); };
-            slot->onRelease = [this, s](QPointF pos) { run([&] { game_->DiscSpace_Up(s, kit::twips(pos.x())); }); };
+            slot->onPress = [this, s](QPointF pos) {
+                run([&] { game_->DiscSpace_Down(s, kit::twips(pos.x())); }, kit::deliveredInputTime());
+            };
+            slot->onRelease = [this, s](QPointF pos) {
+                run([&] { game_->DiscSpace_Up(s, kit::twips(pos.x())); }, kit::deliveredInputTime());
+            };
             widgets_.insert(slot->objectName(), slot);
             discSpace_[static_cast<size_t>(s)] = slot;
         }
@@ -298,7 +347,7 @@ void frm_GameWindow::buildPuzzleArea() {
         zone->setAlignment(Qt::AlignCenter);
         zone->setFont(kit::font("Verdana", 9.75, true));
         zone->setMouseTracking(true);
-        zone->onClick = [this, t](QPointF) { run([&] { game_->lbl_zone_Click(t); }); };
+        zone->onClick = [this, t](QPointF) { run([&] { game_->lbl_zone_Click(t); }, kit::deliveredInputTime()); };
         zone->onMove = [this, t](QPointF) { run([&] { game_->lbl_zone_Move(t); }); };
         widgets_.insert(zone->objectName(), zone);
         zone_[t] = zone;
@@ -335,7 +384,7 @@ void frm_GameWindow::on(const QString& actionName, std::function<void()> command
 void frm_GameWindow::click(const QString& buttonName, std::function<void()> command) {
     if (auto* b = qobject_cast<QAbstractButton*>(widgets_.value(buttonName)))
         connect(b, &QAbstractButton::clicked, this, [this, command] {
-            if (!game_->DemoRunning) run(command);
+            if (!game_->DemoRunning) run(command, kit::deliveredInputTime());
         });
 }
 
@@ -370,7 +419,8 @@ void frm_GameWindow::connectSharedControls() {
     if (auto* indicate = qobject_cast<QCheckBox*>(widgets_.value("CheckIndicateDisc")))
         connect(indicate, &QCheckBox::toggled, this, [this](bool on) { run([&] { game_->setIndicateDisc(on); }); });
     if (auto* syntax = qobject_cast<QLineEdit*>(widgets_.value("txtSyntax")))
-        connect(syntax, &QLineEdit::returnPressed, this, [this] { run([&] { game_->cmdDo_Click(); }); });
+        connect(syntax, &QLineEdit::returnPressed, this,
+                [this] { run([&] { game_->cmdDo_Click(); }, kit::deliveredInputTime()); });
     if (auto* speed = qobject_cast<QScrollBar*>(widgets_.value("ScrollSpeed")))
         connect(speed, &QScrollBar::valueChanged, this, [this](int v) { game_->ScrollSpeed = v; });
 }

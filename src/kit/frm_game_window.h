@@ -13,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -73,13 +74,19 @@ public:
     QWidget* control(const QString& name) const { return widgets_.value(name); }
 
     // Runs a game command, then shows its outcome. A box the command opens on the way shows
-    // over a window that already shows every change made before it.
+    // over a window that already shows every change made before it. `inputTime` is the time
+    // of the input the command handles (kit/input_time.h); without it the game reads the clock.
     template <class F>
-    void run(F&& f) {
+    void run(F&& f, std::optional<double> inputTime = std::nullopt) {
         ShowingDialogs showing(*this);
+        const std::optional<double> outer = game_->inputTime();
+        game_->setInputTime(inputTime);
         ++busy_;
         f();
         --busy_;
+        game_->setInputTime(outer);
+        // The keys went to the box while it was open.
+        if (showing.closed()) takeShiftState();
         sync();
     }
 
@@ -123,6 +130,7 @@ protected:
     virtual void labelShown(const std::string& /*name*/, QLabel* /*label*/) {}
 
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -139,21 +147,32 @@ private:
         void message(const std::string& text, const std::string& title, platform::Icon icon) override {
             window_.sync();
             inner_.message(text, title, icon);
+            closed_ = true;
         }
         std::string input(const std::string& prompt, const std::string& title, const std::string& answer) override {
             window_.sync();
+            closed_ = true;
             return inner_.input(prompt, title, answer);
         }
         bool confirm(const std::string& question, const std::string& title) override {
             window_.sync();
+            closed_ = true;
             return inner_.confirm(question, title);
         }
+        // A box has been open and closed again.
+        bool closed() const { return closed_; }
 
     private:
         platform::Dialogs& inner_;
         frm_GameWindow& window_;
         platform::Use<platform::Dialogs> use_;
+        bool closed_ = false;
     };
+
+    // The mode from the SHIFT key as the keyboard has it now.
+    void takeShiftState();
+    // A tower area has been painted: the puzzle is on screen.
+    void puzzlePainted();
 
     void applyMenuVisibility();
     // Filters the events of a widget and all its controls.

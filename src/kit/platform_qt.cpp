@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
@@ -63,6 +64,15 @@ public:
     bool writable(const std::string& folder) const override { return writableOnDisk(folder); }
 };
 
+// The keyboard's own state, asked of the window system.
+class QtKeyboard : public Keyboard {
+public:
+    bool shiftHeld() const override {
+        return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+               QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<Dialogs> makeQtDialogs() { return std::make_unique<QtDialogs>(); }
@@ -77,6 +87,7 @@ void useQtServices() {
         },
         [] { return makeQtDialogs(); },
         [] { return std::unique_ptr<Folder>(std::make_unique<ExecutableFolder>()); },
+        [] { return std::unique_ptr<Keyboard>(std::make_unique<QtKeyboard>()); },
     });
 }
 

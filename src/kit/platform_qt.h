@@ -1,6 +1,6 @@
 #pragma once
 // The real platform services that need Qt: message and input boxes, the executable's
-// folder and the Qt Multimedia sound player.
+// folder, the Qt Multimedia sound player and the keyboard's state.
 #include <memory>
 
 #include "base/platform.h"

@@ -61,6 +61,8 @@ public:
     Handler onPress, onRelease, onMove, onClick;
 
 protected:
+    // Its handlers know the time of the mouse event they handle (kit::deliveredInputTime).
+    bool event(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
