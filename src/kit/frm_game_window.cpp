@@ -47,21 +47,6 @@ private:
     frm_GameWindow& window_;
 };
 
-// Tells the window when a tower area is painted.
-class PaintWatch : public QObject {
-public:
-    PaintWatch(QObject* parent, std::function<void()> painted) : QObject(parent), painted_(std::move(painted)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) painted_();
-        return false;
-    }
-
-private:
-    std::function<void()> painted_;
-};
-
 // The typed boxes every game window may have; each feeds the game as the user edits it.
 const char* const TypedBoxes[] = {"txtState", "txtSyntax", "txtRndNr", "txtTime_Cost_Factor", "txtDisc", "txtFrom",
                                   "txtTo",    "txt_d1",    "txt_t2",   "txtt1",               "txtt2",   "txtSyntax_tt"};
@@ -135,6 +120,11 @@ bool isUserInput(QEvent::Type type) {
 
 // Keyboard preview: the window sees every key before the control that has the focus.
 bool frm_GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        painted(watched);
+        return false;
+    }
+    framePainted();
     if (event->type() == QEvent::ChildAdded) {
         QObject* child = static_cast<QChildEvent*>(event)->child();
         // A control being built: the base of its class is all there is so far.
@@ -189,7 +179,18 @@ void frm_GameWindow::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && loaded_ && !busy_) run([&] { takeShiftState(); });
 }
 
-void frm_GameWindow::puzzlePainted() { game_->puzzleShown(platform::clock().monotonic()); }
+void frm_GameWindow::painted(QObject* control) {
+    lastPaint_ = platform::clock().monotonic();
+    for (int t = 1; t <= 3; ++t)
+        if (control == picTower_[t]) puzzleInFrame_ = true;
+}
+
+void frm_GameWindow::framePainted() {
+    // The frame goes to the screen as soon as its last control is painted.
+    if (!puzzleInFrame_) return;
+    puzzleInFrame_ = false;
+    game_->puzzleShown(lastPaint_);
+}
 
 bool frm_GameWindow::runDemonstration() {
     demo_.start(0);
@@ -290,8 +291,6 @@ void frm_GameWindow::buildPuzzleArea() {
     const PuzzleGeometry& g = game_->traits.puzzle;
     puzzle_ = kit::place(new PuzzleArea(central_, *this), "FrameToH", g.areaLeft, g.areaTop, g.areaWidth, g.areaHeight);
     discSpace_.assign(static_cast<size_t>(g.slotsPerTower * 3 + 1), nullptr);
-    // Every change of the discs repaints the tower areas beneath them.
-    auto* paintWatch = new PaintWatch(puzzle_, [this] { puzzlePainted(); });
     widgets_.insert("FrameToH", puzzle_);
     for (int t = 1; t <= 3; ++t) {
         // An enabled tower area takes its own presses (and does nothing with them); disabled,
@@ -305,7 +304,6 @@ void frm_GameWindow::buildPuzzleArea() {
         area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         widgets_.insert(area->objectName(), area);
         picTower_[t] = area;
-        area->installEventFilter(paintWatch);
         auto* pole = kit::place(new kit::MouseLabel(area), indexed("Pole", t), g.poleLeft, g.poleTop, g.poleWidth,
                                 g.poleHeight);
         pole->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -78,6 +78,7 @@ public:
     // of the input the command handles (kit/input_time.h); without it the game reads the clock.
     template <class F>
     void run(F&& f, std::optional<double> inputTime = std::nullopt) {
+        framePainted();
         ShowingDialogs showing(*this);
         const std::optional<double> outer = game_->inputTime();
         game_->setInputTime(inputTime);
@@ -171,8 +172,13 @@ private:
 
     // The mode from the SHIFT key as the keyboard has it now.
     void takeShiftState();
-    // A tower area has been painted: the puzzle is on screen.
-    void puzzlePainted();
+    // A control has been painted; a frame that drew a tower area (every change of the
+    // discs does) shows the puzzle once its last control is painted, which the first
+    // other event or command of the window tells.
+    void painted(QObject* control);
+    void framePainted();
+    double lastPaint_ = 0;
+    bool puzzleInFrame_ = false;
 
     void applyMenuVisibility();
     // Filters the events of a widget and all its controls.

@@ -168,31 +168,47 @@ private slots:
         QCOMPARE(text("lbl_duration"), QString("this_move_duration = 2.25"));
     }
 
-    // The trial's time runs from the first paint after its game has been set up, unless
-    // something was timed before it.
+    // The trial's time runs from the first frame that draws its puzzle after its game has
+    // been set up (when the frame's last control is painted), unless something was timed
+    // before it.
     void aTrialStartsWhenItsPuzzleIsFirstOnScreen_data() {
         QTest::addColumn<bool>("liftBeforePaint");
         QTest::addColumn<double>("firstMove");
-        QTest::newRow("paint 0.3 s after the set-up") << false << 1.5;
+        QTest::newRow("frame painted 0.3 s after the set-up") << false << 0.0;
         QTest::newRow("a lift before the paint keeps the set-up time") << true << 1.8;
     }
     void aTrialStartsWhenItsPuzzleIsFirstOnScreen() {
         QFETCH(bool, liftBeforePaint);
         QFETCH(double, firstMove);
         open();
+        window->run([&] { window->game().Move(3, 1, 3); });
+        QCoreApplication::processEvents();  // on screen
         fakes->clock.seconds = 1005.0;
-        window->action("mInitialize")->trigger();  // a new game, set up at 1005
+        window->action("mInitialize")->trigger();  // a new game, set up at 1005: the discs go back
         if (liftBeforePaint) window->run([&] { window->game().Tower_Action(1); });
-        fakes->clock.seconds = 1005.3;
-        child("PicTower(1)")->repaint();  // on screen
+        // Painting takes a millisecond per control: the frame is on screen after its last one.
+        struct PaintingClock : platform::Clock {
+            mutable double t = 1005.3;
+            platform::DateTime now() const override { return {}; }
+            double monotonic() const override { return t += 0.001; }
+        } painting;
+        double shown = 0;
+        {
+            platform::Use<platform::Clock> use(painting);
+            child("FrameToH")->repaint();
+            shown = painting.t;
+        }
+        if (!liftBeforePaint) QVERIFY(shown > 1005.305);  // the puzzle area's controls were painted one by one
+        mouse(child("FrameToH"), QEvent::MouseMove, QPoint(5, 5), 1005.5, 0);
         fakes->clock.seconds = 1005.6;
-        child("PicTower(3)")->repaint();  // a later paint is no start
+        child("PicTower(3)")->repaint();  // a later frame is no start
         fakes->clock.seconds = 1006.8;
         window->run([&] {
             if (!liftBeforePaint) window->game().Tower_Action(1);
             window->game().Tower_Action(3);
         });
-        QCOMPARE(text("lbl_duration"), QString("this_move_duration = %1").arg(firstMove));
+        const double expected = liftBeforePaint ? firstMove : std::round((1006.8 - shown) * 1000) / 1000;
+        QCOMPARE(text("lbl_duration"), QString("this_move_duration = %1").arg(expected));
     }
 
     // SHIFT released while a box was open: when the box closes, or when the window has the
