@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     QWidget* area = w->findChild<QWidget*>("FrameToH");
     auto* duration = w->findChild<QLabel*>("lbl_duration");
     std::mt19937 random(16);
-    const int moves = 250;
+    const int moves = 100;
     const double wrapAt = monotonic() + 2.5;  // in the first run
     std::printf("recorded move durations against the releases' own times, %d moves of 20 ms, each press and\n"
                 "release handled a random 0 to N ms late (error in ms: worst / mean)\n", moves);
