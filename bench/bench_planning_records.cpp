@@ -1,5 +1,5 @@
 // What the records of experiment 2 cost a move in its London/Veldmoor trial: for each legal
-// move the time spent in the recorder (the micro line and the states and moves groups,
+// move the time spent in the recorder (the micro line, its events.csv row and the states and moves groups,
 // written to real files without sync), and the whole move procedure with them.
 #include <algorithm>
 #include <chrono>
@@ -104,7 +104,7 @@ int main() {
     const std::string failures = experimentFiles().failureReport();
     experimentFiles().close();
     const double median = percentile(perMove, 0.5), p99 = percentile(perMove, 0.99);
-    std::printf("experiment 2, records of one move (micro line, states and moves groups), no sync: median %.1f us, "
+    std::printf("experiment 2, records of one move (micro line, events.csv row, states and moves groups), no sync: median %.1f us, "
                 "99th percentile %.1f us over %d moves (median %s 10 us)\n",
                 median, p99, Moves, median < 10 ? "under" : "NOT under");
     std::printf("experiment 2, whole move procedure with its records: median %.1f us\n", percentile(wholeMove, 0.5));
