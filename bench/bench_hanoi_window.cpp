@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
         moves.push_back(t.nsecsElapsed() / 1e3);
     }
     std::printf("mouse press and release to the end of the move procedure: median %.1f us (moves made: %d)\n",
-                median(moves), w->game().Moves);
+                median(moves), w->game().moves());
     // The recursive solution of 10 discs at speed 0: every move through the move
     // procedure, stepped by the window's timer with the window painted in between.
     w->game().ScrollSpeed = 0;
@@ -92,9 +92,9 @@ int main(int argc, char** argv) {
     QElapsedTimer solve;
     solve.start();
     w->run([&] { w->game().cmdSolve_Click(); });
-    while (w->game().DemoRunning) app.processEvents(QEventLoop::WaitForMoreEvents);
+    while (w->game().demoRunning()) app.processEvents(QEventLoop::WaitForMoreEvents);
     std::printf("10-disc recursive solution at speed 0: %.0f ms (%d moves, solved: %s)\n", solve.nsecsElapsed() / 1e6,
-                w->game().Moves, w->game().view.TowerBackground[3].empty() ? "no" : "yes");
+                w->game().moves(), w->game().view.TowerBackground[3].empty() ? "no" : "yes");
 
     // A clock tick in the same second as the label shows.
     w->game().New_Game();

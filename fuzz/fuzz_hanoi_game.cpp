@@ -95,8 +95,8 @@ void checkReachable(const PlainHanoiGame& g) {
 // What must hold after every command.
 void check(const PlainHanoiGame& g) {
     if (g.n < 2 || g.n > 10) fail("disc count");
-    if (g.DevMode != WorkMode::pragmatic && g.DevMode != WorkMode::epistemic) fail("mode");
-    if (g.Moves < 0 || g.eTotal < 0 || g.ErrorLifts < 0 || g.ErrorDrops < 0) fail("counter below 0");
+    if (g.devMode() != WorkMode::pragmatic && g.devMode() != WorkMode::epistemic) fail("mode");
+    if (g.moves() < 0 || g.eTotal < 0 || g.errorLifts() < 0 || g.errorDrops() < 0) fail("counter below 0");
     if (const auto* main = dynamic_cast<const HanoiGame*>(&g); main && main->trial().eSwitches() < 0) fail("counter below 0");
     if (g.pCount < 0 || g.trace.eCount < 0 || g.trace.eCount > g.trace.eCurrentMax) fail("history index");
     if (static_cast<int>(g.view.DiscSpace.size()) != 3 * HanoiGame::SlotsPerTower + 1) fail("slot count");
@@ -207,8 +207,8 @@ Position command(PlainHanoiGame& g, Input& in, platform::FakeClock& clock) {
     case 27: {
         // A demonstration, stepped as the window's timer would, perhaps cut short.
         g.watchSolution(in.below(11));
-        for (int steps = 50 + in.byte() * 4; steps > 0 && g.DemoRunning && g.demoStep(); --steps) {}
-        if (g.DemoRunning) g.stopDemonstration();
+        for (int steps = 50 + in.byte() * 4; steps > 0 && g.demoRunning() && g.demoStep(); --steps) {}
+        if (g.demoRunning()) g.stopDemonstration();
         break;
     }
     case 28:

@@ -94,18 +94,13 @@ public:
     const BodyTraits traits;
 
     int16_t n = 5;  // the window's disc count
-    WorkMode DevMode = WorkMode::pragmatic;
-    int16_t Moves = 0;
     long long pCount = 0;
     int16_t eTotal = 0;
-    int16_t ErrorLifts = 0, ErrorDrops = 0;
     HistoryTrace trace;
     std::string LastMove = "nil";
-    std::string CurrentState;
     puzzle::StoredStates solveStates;
     long long CopiedMove = -1;
     int16_t CopiedScore = -1;
-    bool DemoRunning = false;
     bool timerEnabled = false;  // the window's clock ticks (only the Hanoi window has one)
     int ScrollSpeed = 5;
 
@@ -248,10 +243,28 @@ public:
     void mDiscsNumbered_Click();
     void play(const std::string& sound) const;
 
+    // The counters and the mode as the game keeps them.
+    WorkMode devMode() const { return DevMode; }
+    // Puts the game in a mode without the switch's texts and records (tests start a game there).
+    void setDevMode(WorkMode mode) { DevMode = mode; }
+    int16_t moves() const { return Moves; }
+    // Sets the move count alone (tests bring a game to the counter limit).
+    void setMoves(int16_t moves) { Moves = moves; }
+    int16_t errorLifts() const { return ErrorLifts; }
+    int16_t errorDrops() const { return ErrorDrops; }
+    bool demoRunning() const { return DemoRunning; }
+    const std::string& currentState() const { return CurrentState; }
+
     long long eCount() const { return trace.eCount; }
     long long eCurrentMax() const { return trace.eCurrentMax; }
 
 protected:
+    WorkMode DevMode = WorkMode::pragmatic;
+    int16_t Moves = 0;
+    int16_t ErrorLifts = 0, ErrorDrops = 0;
+    std::string CurrentState;
+    bool DemoRunning = false;
+
     // Hooks of the move procedure, in the order it calls them.
     // The rule test: the refusal to report, nothing when the move may be made.
     virtual std::optional<puzzle::Refusal> moveRefusal(int16_t d, int16_t f, int16_t t) const = 0;

@@ -69,7 +69,7 @@ frm_GameWindow::frm_GameWindow(std::unique_ptr<GameBody> game, WindowId id, QWid
     Timer1.setInterval(500);
     connect(&Timer1, &QTimer::timeout, this, [this] {
         // The next tick catches up; a demonstration's moves are not timed.
-        if (!busy_ && !game_->DemoRunning) run([&] { game_->Timer1_Timer(); });
+        if (!busy_ && !game_->demoRunning()) run([&] { game_->Timer1_Timer(); });
     });
     demo_.setObjectName("DemoTimer");
     demo_.setParent(this);
@@ -131,7 +131,7 @@ bool frm_GameWindow::eventFilter(QObject* watched, QEvent* event) {
         if (child->isWidgetType()) watch(child);
         return false;
     }
-    if (game_->DemoRunning && isUserInput(event->type())) {
+    if (game_->demoRunning() && isUserInput(event->type())) {
         // A demonstration takes no input; the window stays painted and can be closed.
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this) return true;
@@ -165,7 +165,7 @@ bool frm_GameWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frm_GameWindow::takeShiftState() {
-    if (game_->DemoRunning) return;
+    if (game_->demoRunning()) return;
     // The key's release went elsewhere: its time is not known, the mode changes now.
     const std::optional<double> outer = game_->inputTime();
     game_->setInputTime(std::nullopt);
@@ -375,14 +375,14 @@ void frm_GameWindow::buildMenu(std::span<const gamewindow::MenuItem> rows) {
 void frm_GameWindow::on(const QString& actionName, std::function<void()> command) {
     if (QAction* a = actions_.value(actionName))
         connect(a, &QAction::triggered, this, [this, command] {
-            if (!game_->DemoRunning) run(command);  // a shortcut reaches no command while a demonstration runs
+            if (!game_->demoRunning()) run(command);  // a shortcut reaches no command while a demonstration runs
         });
 }
 
 void frm_GameWindow::click(const QString& buttonName, std::function<void()> command) {
     if (auto* b = qobject_cast<QAbstractButton*>(widgets_.value(buttonName)))
         connect(b, &QAbstractButton::clicked, this, [this, command] {
-            if (!game_->DemoRunning) run(command, kit::deliveredInputTime());
+            if (!game_->demoRunning()) run(command, kit::deliveredInputTime());
         });
 }
 

@@ -13,7 +13,7 @@ void Synchronize(frm_GameWindow& twin, WindowId mainWindow) {
     // ends the command instead of asking again and again.
     for (int round = 0; round < 2; ++round) {
         game.Build_State();
-        settings().Twin_State = game.CurrentState;
+        settings().Twin_State = game.currentState();
         auto* main = qobject_cast<frm_GameWindow*>(windows::find(mainWindow));
         if (main && main->isVisible()) {
             bool taken = false;

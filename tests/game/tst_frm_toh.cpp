@@ -154,7 +154,7 @@ private slots:
         QVERIFY(window->game().disc_lifted);
         QCOMPARE(window->game().FromTower, int16_t(1));
         QTest::mouseRelease(child("DiscSpace(10)"), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(window->game().Moves, int16_t(1));  // dropped back on A
+        QCOMPARE(window->game().moves(), int16_t(1));  // dropped back on A
         QTest::mouseClick(child("lbl_zone(1)"), Qt::LeftButton);
         QTest::mouseClick(child("lbl_zone(2)"), Qt::LeftButton);
         QCOMPARE(child<QLineEdit>("txtState")->text(), QString("1>3: 120 300 000"));
@@ -165,7 +165,7 @@ private slots:
         window->cmdEnableObjects_Click();
         routed(true, inArea(480 + 1500, 100 + 720));    // A's hover row
         routed(false, inArea(7200 + 1500, 100 + 720));  // C's hover row
-        QCOMPARE(window->game().Moves, int16_t(0));
+        QCOMPARE(window->game().moves(), int16_t(0));
         QVERIFY(!window->game().disc_lifted);
         routed(true, inArea(480 + 1500, 3960 + 100));  // a disc slot of A still takes its press
         QVERIFY(window->game().disc_lifted);
@@ -206,7 +206,7 @@ private slots:
         QWidget* focus = child("txtSyntax");
         focus->setFocus();
         QTest::keyPress(focus, Qt::Key_Shift, Qt::ShiftModifier);
-        QCOMPARE(modeText(window->game().DevMode), std::string("epistemic"));
+        QCOMPARE(modeText(window->game().devMode()), std::string("epistemic"));
         QTest::keyPress(focus, Qt::Key_Shift, Qt::ShiftModifier, -1);  // auto-repeat changes nothing
         window->game().Move(3, 1, 3);
         window->game().Move(2, 1, 2);
@@ -222,7 +222,7 @@ private slots:
         arrow(Qt::Key_Right, Qt::NoModifier);  // without SHIFT: no step
         QCOMPARE(text("lblMoves"), QString("Exploration move 1:"));
         QTest::keyRelease(focus, Qt::Key_Shift, Qt::NoModifier);
-        QCOMPARE(modeText(window->game().DevMode), std::string("pragmatic"));
+        QCOMPARE(modeText(window->game().devMode()), std::string("pragmatic"));
         QCOMPARE(child<QLineEdit>("txtState")->text(), QString("1>3: 100 200 300"));  // last built, not restored
         QCOMPARE(child("DiscSpace(3)")->property("tag").toString(), QString("3"));
         QCOMPARE(window->game().eTotal, int16_t(2));
@@ -248,7 +248,7 @@ private slots:
         otherBox->setFocus();
         shift(otherBox);
         QCOMPARE(game.seen, 0);
-        QCOMPARE(modeText(game.game().DevMode), std::string("pragmatic"));
+        QCOMPARE(modeText(game.game().devMode()), std::string("pragmatic"));
 
         auto* added = new QLineEdit(game.centralWidget());
         added->show();
@@ -257,7 +257,7 @@ private slots:
         added->setFocus();
         shift(added);
         QVERIFY(game.seen > 0);
-        QCOMPARE(modeText(game.game().DevMode), std::string("epistemic"));
+        QCOMPARE(modeText(game.game().devMode()), std::string("epistemic"));
     }
 
     void heldShiftRepeatsWithoutLeavingExploreMode() {
@@ -273,11 +273,11 @@ private slots:
             QApplication::sendEvent(focus, &release);
             QApplication::sendEvent(focus, &press);
         }
-        QCOMPARE(modeText(window->game().DevMode), std::string("epistemic"));
+        QCOMPARE(modeText(window->game().devMode()), std::string("epistemic"));
         QCOMPARE(window->game().trial().eSwitches(), int16_t(1));
         QCOMPARE(window->game().eCount(), 1LL);  // the explore move is still there
         QTest::keyRelease(focus, Qt::Key_Shift, Qt::NoModifier);
-        QCOMPARE(modeText(window->game().DevMode), std::string("pragmatic"));
+        QCOMPARE(modeText(window->game().devMode()), std::string("pragmatic"));
     }
 
     void menuShortcutsWinOverATextBoxsOwnKeys_data() {
@@ -300,7 +300,7 @@ private slots:
         window->sync();
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);  // ... and paste it here
         QCOMPARE(text("lblError"), QString("Restored initial state 0"));
-        QCOMPARE(window->game().Moves, int16_t(0));
+        QCOMPARE(window->game().moves(), int16_t(0));
         QCOMPARE(edit->text(), box == "txtState" ? QString("1>3: 120 000 300") : QString("some text"));
     }
 
@@ -316,7 +316,7 @@ private slots:
         if (duringDemonstration) {
             window->action("mSlowSolve")->trigger();
             window->stepDemonstration();
-            QVERIFY(window->game().DemoRunning);
+            QVERIFY(window->game().demoRunning());
         }
         closeByTheWindowSystem();
         settle();
@@ -446,8 +446,8 @@ private slots:
     void aDemonstrationTakesNoInputAndStepsByItsTimer() {
         open("3");
         child<QPushButton>("cmdSolve")->click();
-        QVERIFY(window->game().DemoRunning);
-        QCOMPARE(window->game().Moves, int16_t(0));
+        QVERIFY(window->game().demoRunning());
+        QCOMPARE(window->game().moves(), int16_t(0));
         // Typed, clicked and shortcut commands wait out the demonstration.
         auto* box = child<QLineEdit>("txtSyntax");
         QTest::keyClicks(box, "3b");
@@ -455,12 +455,12 @@ private slots:
         QTest::mouseClick(child("cmdRandomState"), Qt::LeftButton);
         QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
         QTest::mousePress(child("FrameToH"), Qt::LeftButton, {}, inArea(480 + 1500, 3000));
-        QCOMPARE(window->game().Moves, int16_t(0));
+        QCOMPARE(window->game().moves(), int16_t(0));
         QCOMPARE(child<QLineEdit>("txtState")->text(), QString("1>3: 123 000 000"));
         QVERIFY(!window->game().disc_lifted);
         QVERIFY(window->findChild<QTimer*>("DemoTimer")->isActive());
         for (int i = 0; i < 7; ++i) window->stepDemonstration();
-        QVERIFY(!window->game().DemoRunning);
+        QVERIFY(!window->game().demoRunning());
         QCOMPARE(text("lblMoves"), QString("Move 7:"));
         QCOMPARE(child<QLineEdit>("txtState")->text(), QString("1>3: 000 000 123"));
         QVERIFY(!window->findChild<QTimer*>("DemoTimer")->isActive());
@@ -472,9 +472,9 @@ private slots:
         open("10");
         window->action("mSlowSolve")->trigger();
         for (int i = 0; i < 3; ++i) window->stepDemonstration();
-        QCOMPARE(window->game().Moves, int16_t(3));
+        QCOMPARE(window->game().moves(), int16_t(3));
         QVERIFY(window->close());
-        QVERIFY(!window->game().DemoRunning);
+        QVERIFY(!window->game().demoRunning());
         QVERIFY(!window->findChild<QTimer*>("DemoTimer")->isActive());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window.isNull());
@@ -533,10 +533,10 @@ private slots:
         window->action("mToggleEpistemicMode")->trigger();
         window->action("mEpistemic")->trigger();
         window->action("mFastSolve")->trigger();  // the solution ends explore-mode's trace in "Almost..."
-        while (window->game().DemoRunning) window->stepDemonstration();
+        while (window->game().demoRunning()) window->stepDemonstration();
         window->action("mPragmatic")->trigger();
         press("cmdSolve");
-        while (window->game().DemoRunning) window->stepDemonstration();
+        while (window->game().demoRunning()) window->stepDemonstration();
         QCOMPARE(text("lbl_TrialMoves").left(13), QString("TrialMoves = "));
         QStringList missing = fixture::missingControls(window, window->game().view);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));

@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(tags(main), tags(twin));
         QCOMPARE(text(main, "lblMoves"), QString("Cheating:"));
         QCOMPARE(text(main, "lblMoveFeedback"), QString("Synchronized with twin towers"));
-        QCOMPARE(main->game().Moves, int16_t(4));
+        QCOMPARE(main->game().moves(), int16_t(4));
         QCOMPARE(fakes->sound.last(), std::string("info.wav"));
     }
 
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(fakes->dialogs.lastMessage(), std::string("The original form has to be loaded and visible..."));
         auto* reopened = static_cast<frm_ToH*>(windows::find(WindowId::frm_ToH));
         QVERIFY(reopened && reopened->isVisible());
-        QCOMPARE(reopened->game().Moves, int16_t(0));  // a new game, then the twin's position
+        QCOMPARE(reopened->game().moves(), int16_t(0));  // a new game, then the twin's position
         QCOMPARE(tags(reopened), tags(twin));
         QCOMPARE(text(reopened, "lblMoves"), QString("Cheating:"));
     }
@@ -245,7 +245,7 @@ private slots:
         press("cmdEnableObjects");
         twin->action("mEpistemic_copy")->trigger();
         twin->action("mFastSolve_copy")->trigger();
-        while (twin->game().DemoRunning) twin->stepDemonstration();
+        while (twin->game().demoRunning()) twin->stepDemonstration();
         QCOMPARE(text(twin, "lblScore"), QString("Score: 100%"));
         const QStringList missing = fixture::missingControls(twin, twin->game().view);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));

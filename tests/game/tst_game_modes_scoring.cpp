@@ -41,7 +41,7 @@ private slots:
         const std::string before = g.stateText();
         at(f, g, 2.5);
         g.keyDown(Shift, 1);
-        QCOMPARE(modeText(g.DevMode), std::string("epistemic"));
+        QCOMPARE(modeText(g.devMode()), std::string("epistemic"));
         QCOMPARE(g.view.get("lblMoveFeedback"), std::string("Switching into exploration mode"));
         QCOMPARE(g.view.get("lblThisMove"), std::string("Switch: pragmatic > epistemic mode."));
         QCOMPARE(g.view.get("lbl_duration"), std::string("Switch to eMode after 2.5 sec. of pMode"));
@@ -60,11 +60,11 @@ private slots:
         at(f, g, 4.25);
         g.keyDown(Shift, 1);
         g.keyUp(Shift, 0);
-        QCOMPARE(modeText(g.DevMode), std::string("pragmatic"));
+        QCOMPARE(modeText(g.devMode()), std::string("pragmatic"));
         QCOMPARE(g.stateText(), before);
         QCOMPARE(g.eTotal, int16_t(2));
         QCOMPARE(g.trial().eSwitches(), int16_t(1));
-        QCOMPARE(g.Moves, int16_t(1));
+        QCOMPARE(g.moves(), int16_t(1));
         QCOMPARE(g.eCount(), 0LL);
         QCOMPARE(g.view.get("lblMoveFeedback"), std::string("Switching back to Move 1 in Solution mode"));
         QCOMPARE(g.view.get("lblThisMove"), std::string("Switched: epistemic > pragmatic mode"));
@@ -96,19 +96,19 @@ private slots:
         QCOMPARE(g.view.get("lblFeedback"), std::string("Epistemic mode disabled."));
         const size_t sounds = f.sound.played.size();
         g.keyDown(Shift, 1);
-        QCOMPARE(modeText(g.DevMode), std::string("pragmatic"));
+        QCOMPARE(modeText(g.devMode()), std::string("pragmatic"));
         QCOMPARE(g.trial().eSwitches(), int16_t(0));
         QCOMPARE(f.sound.played.size(), sounds);
         g.optEpistemic_Click();
-        QCOMPARE(modeText(g.DevMode), std::string("epistemic"));
+        QCOMPARE(modeText(g.devMode()), std::string("epistemic"));
         g.keyUp(Shift, 0);
-        QCOMPARE(modeText(g.DevMode), std::string("epistemic"));
+        QCOMPARE(modeText(g.devMode()), std::string("epistemic"));
         g.optPragmatic_Click();
-        QCOMPARE(modeText(g.DevMode), std::string("pragmatic"));
+        QCOMPARE(modeText(g.devMode()), std::string("pragmatic"));
         g.mToggleEpistemicMode_Click();
         QCOMPARE(g.view.get("lblFeedback"), std::string("Epistemic mode enabled."));
         g.keyDown(Shift, 1);
-        QCOMPARE(modeText(g.DevMode), std::string("epistemic"));
+        QCOMPARE(modeText(g.devMode()), std::string("epistemic"));
     }
 
     void exploreByOptionThenShiftTapReturnsOnRelease() {
@@ -120,9 +120,9 @@ private slots:
         QVERIFY(g.disc_lifted);
         g.keyDown(Shift, 1);
         QCOMPARE(g.trial().eSwitches(), int16_t(1));
-        QCOMPARE(modeText(g.DevMode), std::string("epistemic"));
+        QCOMPARE(modeText(g.devMode()), std::string("epistemic"));
         g.keyUp(Shift, 0);
-        QCOMPARE(modeText(g.DevMode), std::string("pragmatic"));
+        QCOMPARE(modeText(g.devMode()), std::string("pragmatic"));
         QVERIFY(!g.disc_lifted);
         QCOMPARE(g.view.HoverDisc[1], std::string());
         QCOMPARE(g.stateText(), std::string(Start3));
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(g.eCount(), static_cast<long long>(shown));
         QCOMPARE(g.stateText(), states[shown]);
         QCOMPARE(f.sound.played.size(), sounds + (shown != explored - stepsBack ? 1 : 0));
-        QCOMPARE(modeText(g.DevMode), std::string("epistemic"));
+        QCOMPARE(modeText(g.devMode()), std::string("epistemic"));
     }
 
     void historyStepsShowTheTrace() {
@@ -176,7 +176,7 @@ private slots:
         g.Move(1, 1, 2);  // refused; the steps leave the error line alone
         const std::string error = g.view.get("lblError");
         QVERIFY(!error.empty());
-        const std::string state = g.CurrentState;
+        const std::string state = g.currentState();
         struct Expect {
             void (GameBody::*click)();
             const char* sound;
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(g.eTotal, int16_t(3));
         QCOMPARE(g.eCurrentMax(), 3LL);
         QCOMPARE(g.view.get("lblError"), error);
-        QCOMPARE(g.CurrentState, state);
+        QCOMPARE(g.currentState(), state);
         // In solve mode the steps do nothing.
         g.optPragmatic_Click();
         g.cmdb_Click();
@@ -308,7 +308,7 @@ private slots:
             tickUntil(f, g, moveTimes[i]);
             const auto& [d, from, to] = Solution3[i];
             g.Move(d, from, to);
-            if (!movesAndTime) QCOMPARE(g.trial().score(), g.Moves);
+            if (!movesAndTime) QCOMPARE(g.trial().score(), g.moves());
         }
         QCOMPARE(g.trial().score(), int16_t(score));
         QCOMPARE(g.view.get("lblScore"), "Score=" + std::to_string(score) + "!");
@@ -427,7 +427,7 @@ private slots:
             g.view.text["txtSyntax"] = "3c";
             g.cmdDo_Click();
         }
-        QCOMPARE(g.Moves, int16_t(1));
+        QCOMPARE(g.moves(), int16_t(1));
         // Later clicks do not count.
         g.lbl_zone_Click(1);
         g.lbl_zone_Click(2);
@@ -457,7 +457,7 @@ private slots:
         play(g, MoveList(Solution3.begin(), Solution3.end() - 1));
         at(f, g, solvedAt);
         g.Move(3, 1, 3);
-        QVERIFY(g.trial().score() > g.Moves);
+        QVERIFY(g.trial().score() > g.moves());
         QCOMPARE(QString::fromStdString(g.view.get("lblScore")), score);
         QCOMPARE(QString::fromStdString(g.view.get("lblTime")), time);
     }

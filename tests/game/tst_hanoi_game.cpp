@@ -92,7 +92,7 @@ private slots:
         Fakes f;
         HanoiGame g;
         start(g);
-        g.DevMode = WorkMode::epistemic;
+        g.setDevMode(WorkMode::epistemic);
         g.Move(2, 1, 3);
         QVERIFY(!g.view.get("lblError").empty());
         g.Move(3, 1, 3);
@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(g.view.get("lbl_eCount"), std::string("1"));
         QCOMPARE(g.view.get("lbl_pCount"), std::string("0"));
         QCOMPARE(g.view.get("lbl_eTotal"), std::string("1"));
-        QCOMPARE(g.Moves, int16_t(0));
+        QCOMPARE(g.moves(), int16_t(0));
         QVERIFY(g.view.isEnabled("cmdb"));
         QVERIFY(!g.view.isEnabled("cmdf"));
         QCOMPARE(g.trace.eStates.back(), std::string("1>3: 120 000 300"));
@@ -117,14 +117,14 @@ private slots:
         f.clock.advance(1.25);
         g.Move(2, 1, 3);
         QCOMPARE(g.view.get("lblError"), std::string("Error: Disc 2 is larger than the top Disc of Tower C."));
-        QCOMPARE(g.ErrorDrops, int16_t(1));
+        QCOMPARE(g.errorDrops(), int16_t(1));
         QCOMPARE(g.view.get("lbl_duration"), std::string("Illegal Drop Error duration = 1.25"));
         QCOMPARE(rec.eventsAndMoves().back(), std::string("Error_illegal_drop d3 t1 > t3 (1>3) "));
         QCOMPARE(f.sound.last(), std::string("error5.wav"));
         // Other refusals are neither counted nor recorded.
         g.Move(0, 1, 3);
         QCOMPARE(g.view.get("lblError"), std::string("Error 0.1:  A Disc 0 does not exist."));
-        QCOMPARE(g.ErrorDrops, int16_t(1));
+        QCOMPARE(g.errorDrops(), int16_t(1));
         QCOMPARE(rec.eventsAndMoves().back(), std::string("Error_illegal_drop d3 t1 > t3 (1>3) "));
     }
 
@@ -169,7 +169,7 @@ private slots:
         g.Move(2, 1, 2);
         g.Move(1, 1, 3);
         g.Move(2, 2, 3);
-        QCOMPARE(g.ErrorLifts, int16_t(shown));
+        QCOMPARE(g.errorLifts(), int16_t(shown));
     }
 
     void solvingInExploreModeOnlyShowsTheBox() {
@@ -289,9 +289,9 @@ private slots:
         for (int t = 1; t <= 3; ++t) QCOMPARE(g.view.HoverDisc[t], std::string());
         QCOMPARE(QString::fromStdString(g.stateText()), state);
         // The next click lifts a disc of the tower it names; it does not drop the old one.
-        const int16_t moves = g.Moves;
+        const int16_t moves = g.moves();
         g.lbl_zone_Click(2);
-        QCOMPARE(g.Moves, moves);
+        QCOMPARE(g.moves(), moves);
         QCOMPARE(g.disc_lifted, g.topDisc(2) != 0);
     }
 
@@ -302,7 +302,7 @@ private slots:
         f.clock.advance(0.5);
         g.Puzzle_Down(5000, 0);  // B is empty: the lift is refused
         QCOMPARE(g.view.get("lblError"), std::string("Error: Tower B is empty!"));
-        QCOMPARE(g.ErrorLifts, int16_t(1));
+        QCOMPARE(g.errorLifts(), int16_t(1));
         QCOMPARE(g.view.get("lbl_duration"), std::string("Illegal lift Error duration = 0.5"));
         QCOMPARE(f.sound.last(), std::string("error0.wav"));
         g.Puzzle_Up(100, 0);  // the release lifts A's top disc
@@ -312,7 +312,7 @@ private slots:
         QVERIFY(g.disc_lifted);
         g.Puzzle_Up(9000, 0);  // drops on C
         QVERIFY(!g.disc_lifted);
-        QCOMPARE(g.Moves, int16_t(1));
+        QCOMPARE(g.moves(), int16_t(1));
     }
 
     void slotsAndPolesForwardInPuzzleCoordinates() {
@@ -324,7 +324,7 @@ private slots:
         QCOMPARE(g.FromTower, int16_t(1));
         g.DiscSpace_Up(30, 10);  // top slot of C acts on C
         QCOMPARE(g.ToTower, int16_t(3));
-        QCOMPARE(g.Moves, int16_t(1));
+        QCOMPARE(g.moves(), int16_t(1));
         g.Pole_Down(1, 5);
         g.Pole_Up(2, 5);
         QCOMPARE(g.view.get("txtState"), std::string("1>3: 100 200 300"));
@@ -357,7 +357,7 @@ private slots:
         QVERIFY(!g.disc_lifted);
         g.lbl_zone_Click(1);  // the zone labels still work
         g.lbl_zone_Click(3);
-        QCOMPARE(g.Moves, int16_t(1));
+        QCOMPARE(g.moves(), int16_t(1));
     }
 
     void dropOnItsOwnTowerIsACountedMove() {
@@ -367,7 +367,7 @@ private slots:
         const std::string before = tags(g);
         g.lbl_zone_Click(1);
         g.lbl_zone_Click(1);
-        QCOMPARE(g.Moves, int16_t(1));
+        QCOMPARE(g.moves(), int16_t(1));
         QCOMPARE(tags(g), before);
         QCOMPARE(g.view.DiscSpace[3].picture, std::string("media/disc_3.gif"));
     }
@@ -482,7 +482,7 @@ private slots:
         g.Move(4, 3, 1);
         g.Move(4, 1, 3);
         g.mRestoreCopiedState_Click();
-        QCOMPARE(g.Moves, int16_t(4));
+        QCOMPARE(g.moves(), int16_t(4));
         QCOMPARE(g.view.get("lblMoves"), std::string("Last move 4:"));
         QCOMPARE(g.view.get("lblMoveFeedback"), std::string("Disc 2 from Tower A to Tower B"));
         QCOMPARE(g.view.get("lblError"), std::string("Restored copied state 4"));
@@ -490,7 +490,7 @@ private slots:
         g.Move(4, 3, 1);
         QCOMPARE(g.view.get("lblMoves"), std::string("Move 5:"));
         QCOMPARE(g.solveStates.pStates.size(), size_t(6));
-        g.DevMode = WorkMode::epistemic;
+        g.setDevMode(WorkMode::epistemic);
         g.mCopyCurrentState_Click();
         QCOMPARE(f.dialogs.lastMessage(),
                  std::string("In exploration mode, a history trace is available by using the Left/Right-arrow keys."));

@@ -46,7 +46,7 @@ private slots:
         g.Write_Twin_HandOver();
         const GlobalSettings& s = settings();
         QCOMPARE(s.Twin_State, std::string("1>3: 1000 2000 3400"));
-        QCOMPARE(g.CurrentState, s.Twin_State);
+        QCOMPARE(g.currentState(), s.Twin_State);
         QCOMPARE(s.Twin_Move_Count, std::string("4"));
         QCOMPARE(s.nr_discs, std::string("4"));
         QCOMPARE(s.Disc_Type_Suffix, std::string("_nr"));
@@ -78,14 +78,14 @@ private slots:
         HanoiTwinGame twin;
         openTwin(main, twin);
         QCOMPARE(tags(twin.view), tags(main.view));
-        QCOMPARE(modeText(twin.DevMode), std::string("epistemic"));
+        QCOMPARE(modeText(twin.devMode()), std::string("epistemic"));
         QCOMPARE(twin.view.get("lblMoveFeedback"), std::string("Twin towers in exploration mode"));
         QCOMPARE(twin.view.get("lblMoves"), std::string(""));
         QCOMPARE(twin.view.get("lbl_eCount"), std::string("0"));
         QCOMPARE(twin.view.get("lblMinimum"), std::string(""));
         QCOMPARE(twin.view.get("lblScore"), std::string(""));
         QCOMPARE(twin.view.get("txtSyntax"), std::string(""));
-        QCOMPARE(twin.Moves, int16_t(4));
+        QCOMPARE(twin.moves(), int16_t(4));
         QCOMPARE(twin.Minimum, int16_t(0));
         QCOMPARE(twin.view.Platform, std::string("media/platform.gif"));
         QCOMPARE(f.sound.last(), std::string("goIn.wav"));
@@ -94,7 +94,7 @@ private slots:
         // The first Shift release in a fresh twin returns it to solve mode.
         twin.keyDown(KeyShift, 1);
         twin.keyUp(KeyShift, 0);
-        QCOMPARE(modeText(twin.DevMode), std::string("pragmatic"));
+        QCOMPARE(modeText(twin.devMode()), std::string("pragmatic"));
         QCOMPARE(twin.view.get("lblMoveFeedback"), std::string("Switching back into solution mode"));
         twin.Move(2, 2, 1);
         QCOMPARE(twin.view.get("lblMoves"), std::string("Move 5:"));
@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(twin.view.get("lblThisMove"), std::string("d2 t2 t1"));
         QCOMPARE(twin.view.get("txtState"), std::string("1>3: 1200 0000 3400"));
         QCOMPARE(main.view.get("txtState"), std::string("1>3: 1000 2000 3400"));
-        QCOMPARE(main.Moves, int16_t(4));
+        QCOMPARE(main.moves(), int16_t(4));
     }
 
     void shiftWorksAtAllTimesAndTheTraceStepsBack() {
@@ -113,7 +113,7 @@ private slots:
         openTwin(main, twin);
         twin.keyUp(KeyShift, 0);
         twin.keyDown(KeyShift, 1);  // back into explore mode by the key
-        QCOMPARE(modeText(twin.DevMode), std::string("epistemic"));
+        QCOMPARE(modeText(twin.devMode()), std::string("epistemic"));
         twin.Move(3, 1, 3);
         twin.Move(2, 1, 2);
         QCOMPARE(twin.view.get("lblMoves"), std::string("Exploration move 2:"));
@@ -177,10 +177,10 @@ private slots:
         twin.Move(2, 1, 3);
         QCOMPARE(twin.view.get("lblError"), std::string("Error 3: Disc 2 is larger than the top Disc of Tower C."));
         QCOMPARE(f.sound.last(), std::string("error5.wav"));
-        QCOMPARE(twin.ErrorDrops, int16_t(0));
+        QCOMPARE(twin.errorDrops(), int16_t(0));
         twin.Tower_Action(2);  // an empty tower: the error line only
         QCOMPARE(twin.view.get("lblError"), std::string("Error: Tower B is empty!"));
-        QCOMPARE(twin.ErrorLifts, int16_t(0));
+        QCOMPARE(twin.errorLifts(), int16_t(0));
         QCOMPARE(twin.view.get("lbl_duration"), std::string(""));
     }
 
@@ -275,13 +275,13 @@ private slots:
         const size_t before = f.sound.played.size();
         twin.cmdSolve_Click();
         QCOMPARE(f.sound.played.at(before), std::string("StartMusic.wav"));
-        QCOMPARE(twin.Moves, int16_t(7));
+        QCOMPARE(twin.moves(), int16_t(7));
         QCOMPARE(twin.view.get("lblMoves"), std::string("Move 7:"));
         QCOMPARE(twin.view.get("lblMinimum"), std::string("Minimum = 7"));
         QCOMPARE(twin.view.get("lblScore"), std::string("Score: 100%"));
         QCOMPARE(twin.view.get("txtState"), std::string("1>3: 000 000 123"));
         QCOMPARE(twin.eTotal, int16_t(0));
-        QVERIFY(!twin.DemoRunning);
+        QVERIFY(!twin.demoRunning());
         QCOMPARE(main.view.get("txtState"), std::string("1>3: 120 300 000"));
     }
 
@@ -296,7 +296,7 @@ private slots:
         f.random.draws = {0.9, 0.1, 0.5};  // discs 1, 2, 3 on C, A, B
         twin.Random_State();
         QCOMPARE(twin.view.get("txtState"), std::string("1>3: 200 300 100"));
-        QCOMPARE(twin.Moves, int16_t(0));
+        QCOMPARE(twin.moves(), int16_t(0));
         QCOMPARE(twin.pCount, 1LL);
         QCOMPARE(twin.view.get("lblMinimum"), std::string("Minimum unknown"));
         QCOMPARE(twin.view.get("lblMoveFeedback"), std::string("Random starting state"));
@@ -361,8 +361,8 @@ private slots:
         QCOMPARE(g.view.DiscSpace[11].tag, std::string("1"));
         QCOMPARE(g.view.DiscSpace[1].tag, std::string("0"));
         QCOMPARE(g.TargetTower, int16_t(1));
-        QCOMPARE(g.Moves, int16_t(2));
-        QCOMPARE(modeText(g.DevMode), std::string("pragmatic"));
+        QCOMPARE(g.moves(), int16_t(2));
+        QCOMPARE(modeText(g.devMode()), std::string("pragmatic"));
         QCOMPARE(rec.records.size(), recorded);  // nothing recorded for the sync itself
         g.Move(3, 2, 3);
         QCOMPARE(g.view.get("lblMoves"), std::string("Move 3:"));

@@ -248,7 +248,7 @@ private slots:
         } else {
             click(child("optEpistemic"), 1000.2, 0);
         }
-        QCOMPARE(modeText(window->game().DevMode), std::string("epistemic"));
+        QCOMPARE(modeText(window->game().devMode()), std::string("epistemic"));
         if (byFocus) {
             fakes->keyboard.shift = heldAfter;  // the release went to another program
             QEvent activated(QEvent::ActivationChange);
@@ -261,7 +261,7 @@ private slots:
             QCOMPARE(dialogs.messages.size(), size_t(1));
             QCOMPARE(dialogs.messages[0].title, std::string("Almost..."));
         }
-        QCOMPARE(QString::fromStdString(modeText(window->game().DevMode)), mode);
+        QCOMPARE(QString::fromStdString(modeText(window->game().devMode())), mode);
         if (mode == "pragmatic") {
             QCOMPARE(text("lblThisMove"), QString("Switched: epistemic > pragmatic mode"));
             QCOMPARE(child("DiscSpace(3)")->property("tag").toString(), QString("3"));  // back where exploring began

@@ -47,7 +47,7 @@ private slots:
         auto* solve = w->findChild<QRadioButton*>("optPragmatic");
         auto* explore = w->findChild<QRadioButton*>("optEpistemic");
         QVERIFY(solve && explore);
-        auto mode = [w] { return modeText(w->body().DevMode); };
+        auto mode = [w] { return modeText(w->body().devMode()); };
         auto shown = [&] { return explore->isChecked() ? "explore" : solve->isChecked() ? "solve" : "none"; };
         const char* opened = opensExploring ? "explore" : "solve";
         QCOMPARE(mode(), std::string(opensExploring ? "epistemic" : "pragmatic"));

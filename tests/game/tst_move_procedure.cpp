@@ -39,7 +39,7 @@ private slots:
         start(g, "10");
         if (tower == 3) {
             g.watchSolution(0);
-            QCOMPARE(g.Moves, int16_t(1023));
+            QCOMPARE(g.moves(), int16_t(1023));
         }
         const std::string before = tags(g);
         const auto top = g.view.DiscSpace[static_cast<size_t>(10 * tower)];
@@ -47,7 +47,7 @@ private slots:
         typed(g, tower == 3 ? "0c" : "0a");
         QCOMPARE(g.view.get("lblMoveFeedback"),
                  "Disc 10 from Tower " + puzzle::towerLetter(int16_t(tower)) + " to Tower " + puzzle::towerLetter(int16_t(tower)));
-        QCOMPARE(g.Moves, int16_t(tower == 3 ? 1024 : 1));
+        QCOMPARE(g.moves(), int16_t(tower == 3 ? 1024 : 1));
         QCOMPARE(tags(g), before);
         QCOMPARE(g.view.DiscSpace[static_cast<size_t>(10 * tower)].picture, top.picture);
     }
@@ -60,7 +60,7 @@ private slots:
         const std::string before = tags(g);
         g.lbl_zone_Click(2);
         g.lbl_zone_Click(2);
-        QCOMPARE(g.Moves, int16_t(2));
+        QCOMPARE(g.moves(), int16_t(2));
         QCOMPARE(tags(g), before);
         QCOMPARE(g.view.DiscSpace[11].picture, g.discPicture(3));
     }
@@ -75,7 +75,7 @@ private slots:
         g.cmdTranslate_Click();
         QCOMPARE(g.towerCount(2), int16_t(2));
         play(g, {{9, 2, 1}, {9, 2, 3}});
-        QCOMPARE(g.Moves, int16_t(2));
+        QCOMPARE(g.moves(), int16_t(2));
         const std::string state = g.view.get("txtState");
         const std::string before = tags(g);
         const int16_t score = g.trial().score();
@@ -83,7 +83,7 @@ private slots:
         play(g, {{9, 3, 1}});
         QCOMPARE(g.view.get("lblError"), std::string("Error: Tower A has no free slot."));
         QCOMPARE(f.sound.last(), std::string("error0.wav"));
-        QCOMPARE(g.Moves, int16_t(2));
+        QCOMPARE(g.moves(), int16_t(2));
         QCOMPARE(g.trial().score(), score);
         QCOMPARE(g.view.get("txtState"), state);
         QCOMPARE(tags(g), before);
@@ -105,23 +105,26 @@ private slots:
         start(g, "3");
         const bool explore = mode == "epistemic";
         if (explore) g.switchToExplore();
-        int16_t& counter = explore ? g.eTotal : g.Moves;
-        counter = 32760;
+        if (explore)
+            g.eTotal = 32760;
+        else
+            g.setMoves(32760);
+        const auto counter = [&] { return explore ? g.eTotal : g.moves(); };
         g.trial().setScore(explore ? 0 : 32760);
         g.view.text["txtRndNr"] = "8";
         g.cmdInitiate_Click();
         QCOMPARE(g.view.get("lblError"), std::string("Error: Only 7 more moves can be counted in this game."));
-        QCOMPARE(counter, int16_t(32760));
+        QCOMPARE(counter(), int16_t(32760));
         for (int i = 0; i < 200; ++i) f.random.draws.push_back((i * 7 % 3) / 3.0 + 0.1);
         g.Random_Moves(7);
-        QCOMPARE(counter, int16_t(32767));
+        QCOMPARE(counter(), int16_t(32767));
         const std::string state = g.view.get("txtState");
         int16_t smallest = 1;  // the smallest disc can always move
         while (g.topDisc(smallest) != 3) ++smallest;
         g.Move(3, smallest, static_cast<int16_t>(smallest % 3 + 1));
         QCOMPARE(g.view.get("lblError"),
                  std::string("Error: No more moves can be counted in this game; please start a new game."));
-        QCOMPARE(counter, int16_t(32767));
+        QCOMPARE(counter(), int16_t(32767));
         QCOMPARE(g.view.get("txtState"), state);
         g.Random_Moves(1);
         QCOMPARE(g.view.get("lblError"), std::string("Error: Only 0 more moves can be counted in this game."));

@@ -60,7 +60,7 @@ std::deque<double> uniformDraws(unsigned seed) {
 // Every call was carried out and none undoes the one before.
 void verifyRandomMoves(const SpyGame& g, size_t count) {
     QCOMPARE(g.calls.size(), count);
-    QCOMPARE(g.Moves, static_cast<int16_t>(count));
+    QCOMPARE(g.moves(), static_cast<int16_t>(count));
     for (size_t i = 1; i < g.calls.size(); ++i) {
         const auto& a = g.calls[i - 1];
         const auto& b = g.calls[i];
@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(QString::fromStdString(g.view.get("lblError")), error);
         QCOMPARE(QString::fromStdString(f.sound.last()), sound);
         QCOMPARE(QString::fromStdString(g.view.get("lblMoveFeedback")), feedback);
-        QCOMPARE(g.Moves, int16_t(error.isEmpty() ? 1 : 0));
+        QCOMPARE(g.moves(), int16_t(error.isEmpty() ? 1 : 0));
         QCOMPARE(QString::fromStdString(g.view.get("txtSyntax")), sent ? QString() : typed);
         QCOMPARE(g.view.focus == "txtSyntax", sent);
     }
@@ -158,7 +158,7 @@ private slots:
         fillBoxes(g, boxes);
         click(g, command);
         QCOMPARE(QString::fromStdString(g.stateText()), state);
-        QCOMPARE(g.Moves, int16_t(firstToB ? 2 : 1));
+        QCOMPARE(g.moves(), int16_t(firstToB ? 2 : 1));
         QCOMPARE(g.view.get("lblError"), std::string());
         for (const QString& b : boxesAfter) {
             const auto eq = b.indexOf('=');
@@ -193,7 +193,7 @@ private slots:
         for (const auto& m : f.dialogs.messages) shown << QString::fromStdString(m.text);
         QCOMPARE(shown, messages);
         QCOMPARE(g.stateText(), std::string(Start3));
-        QCOMPARE(g.Moves, int16_t(0));
+        QCOMPARE(g.moves(), int16_t(0));
         QVERIFY(g.view.text == texts);  // boxes, error line and labels untouched
     }
 
@@ -235,7 +235,7 @@ private slots:
             QCOMPARE(rec.events().back(), std::string("Error_empty_tower"));
             QCOMPARE(rec.records.back().duration.toDouble(), 1.5);
         }
-        QCOMPARE(g.Moves, int16_t(1));
+        QCOMPARE(g.moves(), int16_t(1));
         for (const QString& b : boxes) {  // the boxes keep their texts
             const auto eq = b.indexOf('=');
             QCOMPARE(QString::fromStdString(g.view.get(b.left(eq).toStdString())), b.mid(eq + 1));
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(QString::fromStdString(g.view.get("lblError")), error);
         QCOMPARE(f.sound.last(), std::string("error0.wav"));
         QCOMPARE(g.stateText(), std::string(Start3));
-        QCOMPARE(g.Moves, int16_t(0));
+        QCOMPARE(g.moves(), int16_t(0));
         QVERIFY(f.dialogs.messages.empty());
     }
 
@@ -301,13 +301,13 @@ private slots:
         if (twoMovesFirst) play(g, {{3, 1, 3}, {2, 1, 2}});
         g.cmdSolve_Click();
         QCOMPARE(g.calls.size(), size_t(moves));  // no move refused
-        QCOMPARE(g.Moves, int16_t(moves));
+        QCOMPARE(g.moves(), int16_t(moves));
         QCOMPARE(g.view.get("lblMoves"), "Move " + std::to_string(moves) + ":");
         QCOMPARE(g.stateText(), std::string("1>3: 000 000 123"));
         QCOMPARE(g.view.get("lblError"), std::string());
         QCOMPARE(QString::fromStdString(g.view.get("lblScore")), score);
         QCOMPARE(g.view.TowerBackground[3], std::string("media/finished.gif"));
-        QVERIFY(!g.DemoRunning);
+        QVERIFY(!g.demoRunning());
     }
 
     void aSteppingHostMakesTheDemonstrationMoveByMove() {
@@ -319,22 +319,22 @@ private slots:
         g.host = &host;
         start(g);
         g.watchSolution(10);
-        QVERIFY(g.DemoRunning);
-        QCOMPARE(g.Moves, int16_t(0));
+        QVERIFY(g.demoRunning());
+        QCOMPARE(g.moves(), int16_t(0));
         QCOMPARE(g.demoPauseSeconds(), 10 * GameBody::PausePerSpeedStep);
         g.cmdSolve_Click();  // a second start while one runs changes nothing
         for (int i = 1; i <= 3; ++i) QVERIFY(g.demoStep());
         QCOMPARE(g.stateText(), std::string("1>3: 100 230 000"));
         g.stopDemonstration();
-        QVERIFY(!g.DemoRunning);
+        QVERIFY(!g.demoRunning());
         QVERIFY(!g.demoStep());
-        QCOMPARE(g.Moves, int16_t(3));
+        QCOMPARE(g.moves(), int16_t(3));
         g.cmdSolve_Click();  // a new one starts from the beginning
         int steps = 1;
         while (g.demoStep()) ++steps;
         QCOMPARE(steps, 7);
         QCOMPARE(g.stateText(), std::string("1>3: 000 000 123"));
-        QVERIFY(!g.DemoRunning);
+        QVERIFY(!g.demoRunning());
     }
 
     void demonstrationPauses() {
@@ -352,7 +352,7 @@ private slots:
             g.view.text["txtRndNr"] = "4";
             f.random.draws = uniformDraws(7);
             g.cmdInitiate_Click();
-            QCOMPARE(g.Moves, int16_t(12));
+            QCOMPARE(g.moves(), int16_t(12));
         }
         QCOMPARE(hosts[0].log, std::vector<std::string>(7, "repaint"));
         std::vector<std::string> paced;
@@ -378,7 +378,7 @@ private slots:
         QCOMPARE(f.random.reseeds, 2);
         QCOMPARE(g.stateText(), state);
         QCOMPARE(g.view.get("txtState"), state);
-        QCOMPARE(g.Moves, int16_t(0));
+        QCOMPARE(g.moves(), int16_t(0));
         QCOMPARE(g.trial().score(), int16_t(0));
         QCOMPARE(g.pCount, 0LL);
         QCOMPARE(g.Minimum, int16_t(-1));
@@ -396,7 +396,7 @@ private slots:
         g.mRestoreCopiedState_Click();
         QCOMPARE(g.view.get("lblError"), std::string("Restored initial state 0"));
         QCOMPARE(g.stateText(), state);
-        QCOMPARE(g.Moves, int16_t(0));
+        QCOMPARE(g.moves(), int16_t(0));
         QCOMPARE(g.view.get("lblScore"), std::string("0"));  // the score of the random state, not -1
     }
 

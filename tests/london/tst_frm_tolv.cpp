@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(goal->windowTitle(), QString("Showing random goal state "));
         QCOMPARE(text(goal, "lblMoveFeedback"), QString("(after 33 random moves)"));
         QCOMPARE(text(goal, "lblMinimum"), QString("Minimum unknown"));
-        QCOMPARE(settings().Goal_State, goal->game().CurrentState);
+        QCOMPARE(settings().Goal_State, goal->game().currentState());
         QCOMPARE(text(main, "lblMoves"), QString("New game:"));
     }
 
@@ -228,10 +228,10 @@ private slots:
         QVERIFY(t);
         QCOMPARE(t->windowTitle(), QString("Twin Towers of London"));
         t->run([&] { t->game().Move(3, 1, 2); });
-        QCOMPARE(main->game().CurrentState, std::string("_123_000_000"));  // untouched
+        QCOMPARE(main->game().currentState(), std::string("_123_000_000"));  // untouched
         activate(t);
         QTest::keyClick(t, Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(main->game().CurrentState, std::string("_120_300_000"));
+        QCOMPARE(main->game().currentState(), std::string("_120_300_000"));
         QCOMPARE(text(main, "lblMoves"), QString("Cheating:"));
         QCOMPARE(fakes->sound.last(), std::string("info.wav"));
     }
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(fakes->dialogs.lastMessage(), std::string("The original form has to be loaded and visible..."));
         auto* again = qobject_cast<frm_ToLV*>(windows::find(WindowId::frm_ToLV));
         QVERIFY(again);
-        QCOMPARE(again->game().CurrentState, std::string("_120_000_300"));
+        QCOMPARE(again->game().currentState(), std::string("_120_000_300"));
         QCOMPARE(text(again, "lblMoves"), QString("Cheating:"));
     }
 
@@ -297,7 +297,7 @@ private slots:
         QTest::mousePress(top, Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseRelease(top, Qt::LeftButton, {}, QPoint(kit::px(3840 - 300) + 10, 10));
         QCOMPARE(text(main, "lblMoves"), QString("Move 1:"));
-        QCOMPARE(main->game().CurrentState, std::string("_120_000_300"));
+        QCOMPARE(main->game().currentState(), std::string("_120_000_300"));
     }
 
     // The close box (or Alt+F4) returns to the start menu as "E&xit to menu" does, so the
@@ -336,7 +336,7 @@ private slots:
         QTest::mouseClick(child(main, "cmdInitiate"), Qt::LeftButton);
         QCOMPARE(text(main, "lblError"), QString());
         QCOMPARE(text(main, "lblMoves"), moves);
-        QCOMPARE(QString::fromStdString(main->game().CurrentState), state);
+        QCOMPARE(QString::fromStdString(main->game().currentState()), state);
         QVERIFY(fakes->dialogs.messages.empty());
         QVERIFY(fakes->sound.last() != "error0.wav");
     }

@@ -124,7 +124,7 @@ private slots:
             fakes->random.draws.push_back(double((seed >> 8) % 1000) / 1000.0);
         }
         window->run([&] {
-            if (window->game().DevMode == WorkMode::pragmatic) window->game().switchToExplore();
+            if (window->game().devMode() == WorkMode::pragmatic) window->game().switchToExplore();
             window->game().Random_Moves(1200);
         });
         auto* label = window->findChild<QLabel*>("lblMoves");

@@ -56,11 +56,11 @@ private slots:
         LondonGame g;
         open(g, "London", "5");
         QVERIFY(fakes.dialogs.inputs.empty());
-        QCOMPARE(g.CurrentState, std::string("_12345_00000_00000"));
+        QCOMPARE(g.currentState(), std::string("_12345_00000_00000"));
         QCOMPARE(text(g, "Caption"), std::string("Towers of London"));
         QCOMPARE(text(g, "lblMoves"), std::string("New game:"));
         QCOMPARE(text(g, "lblMoveFeedback"), std::string("No moves yet"));
-        QCOMPARE(text(g, "txtState"), g.CurrentState);
+        QCOMPARE(text(g, "txtState"), g.currentState());
         QCOMPARE(fakes.sound.last(), std::string("klingklong.wav"));
         QCOMPARE(g.view.Pole[2], std::string("media/pole_5.gif"));
         QCOMPARE(g.view.DiscSpace[5].picture, std::string("media/d_5.gif"));
@@ -74,7 +74,7 @@ private slots:
         open(g, "Veldmoor", "5");
         QCOMPARE(fakes.dialogs.inputs.size(), size_t(1));
         QCOMPARE(fakes.dialogs.inputs[0].defaultAnswer, std::string("000"));
-        QCOMPARE(g.CurrentState, std::string("_1234_500000_00"));
+        QCOMPARE(g.currentState(), std::string("_1234_500000_00"));
         QCOMPARE(text(g, "Caption"), std::string("Towers of Veldmoor"));
         QCOMPARE(g.view.Pole[3], std::string("media/pole_2.gif"));
     }
@@ -92,7 +92,7 @@ private slots:
         settings().nr_discs = "5";
         again.Form_Load();  // cancelled: the default is the kept heights
         QCOMPARE(fakes.dialogs.inputs.back().defaultAnswer, std::string("462"));
-        QCOMPARE(again.CurrentState, std::string("_1234_500000_00"));
+        QCOMPARE(again.currentState(), std::string("_1234_500000_00"));
     }
 
     void fiveDiscriminableDiscsAreHanoiPicturesOnly_data() {
@@ -181,7 +181,7 @@ private slots:
         setHeights(g, "462");
         for (const QString& a : answers) fakes.dialogs.answers.push_back(a.toStdString());
         g.Level(static_cast<int16_t>(discs));
-        QCOMPARE(QString::fromStdString(g.CurrentState), state);
+        QCOMPARE(QString::fromStdString(g.currentState()), state);
         QCOMPARE(QString::fromStdString(fakes.sound.last()), sound);
         QCOMPARE(fakes.dialogs.inputs.size(), size_t(answers.size()));
         QCOMPARE(text(g, "Caption"), "Towers of " + type.toStdString());
@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(fakes.dialogs.messages.front().title, std::string("Alert"));
         QCOMPARE(fakes.dialogs.inputs.size(), size_t(1));
         // The heights dialog is followed by a complete new game.
-        QCOMPARE(g.CurrentState, std::string("_123_456_000"));
+        QCOMPARE(g.currentState(), std::string("_123_456_000"));
         QCOMPARE(g.view.DiscSpace[8].tag, std::string("4"));
     }
 
@@ -212,7 +212,7 @@ private slots:
         Fakes fakes;
         LondonGame g;
         open(g, "London", "3");
-        const std::string before = g.CurrentState;
+        const std::string before = g.currentState();
         settings().TowerType = "Veldmoor";
         setHeights(g, "333");
         g.n = 11;
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(fakes.dialogs.lastMessage(), std::string("Currently, a maximum of 10 discs is supported."));
         for (int16_t t = 1; t <= 3; ++t) QCOMPARE(g.towers[t].Count, int16_t(t == 1 ? 3 : 0));  // kept
         QCOMPARE(g.view.DiscSpace[1].picture, std::string("media/d_1.gif"));  // not redrawn
-        QCOMPARE(g.CurrentState, before);  // no new game
+        QCOMPARE(g.currentState(), before);  // no new game
     }
 
     void goalScores_data() {
@@ -328,7 +328,7 @@ private slots:
         g.Move(3, 1, 3);
         g.Move(2, 1, 3);  // disc 2 (larger) onto disc 3
         QCOMPARE(QString::fromStdString(text(g, "lblError")), refusal);
-        QCOMPARE(g.Moves, int16_t(refusal.isEmpty() ? 2 : 1));
+        QCOMPARE(g.moves(), int16_t(refusal.isEmpty() ? 2 : 1));
         // Capacity holds for every type: heights 1, 3, 3 make tower A full with one disc.
         setHeights(g, "133");
         g.Restore_State("_1_230_000");
@@ -346,7 +346,7 @@ private slots:
         g.Random_Moves(20);
         for (int16_t t = 1; t <= 3; ++t)
             for (int16_t s = 2; s <= g.towers[t].Count; ++s) QVERIFY(g.towers[t].Slot[s] > g.towers[t].Slot[s - 1]);
-        QCOMPARE(g.Moves, int16_t(20));
+        QCOMPARE(g.moves(), int16_t(20));
     }
 
     void randomMovesWithoutCandidateStop() {
@@ -356,7 +356,7 @@ private slots:
         setHeights(g, "110");
         QVERIFY(g.Restore_State("_1_2_"));
         g.Random_Moves(5);
-        QCOMPARE(g.Moves, int16_t(0));
+        QCOMPARE(g.moves(), int16_t(0));
         QCOMPARE(text(g, "lblError"), std::string("Error: No further random move is possible."));
     }
 
@@ -368,7 +368,7 @@ private slots:
         QVERIFY(g.Restore_State("_12__"));
         settings().Goal_State = "_12__";
         g.Random_State();
-        QCOMPARE(g.CurrentState, std::string("_12__"));
+        QCOMPARE(g.currentState(), std::string("_12__"));
         QCOMPARE(text(g, "lblError"),
                  std::string("Error: Every random state of these poles is the goal; the position stays as it was."));
     }
@@ -384,7 +384,7 @@ private slots:
         QVERIFY(!g.disc_lifted);
         for (int t = 1; t <= 3; ++t) QCOMPARE(g.view.HoverDisc[t], std::string());
         g.lbl_zone_Click(3);  // lifts C's top disc instead of dropping the old one
-        QCOMPARE(g.Moves, int16_t(0));
+        QCOMPARE(g.moves(), int16_t(0));
         QCOMPARE(g.SelectedDisc, int16_t(2));
     }
 
@@ -422,8 +422,8 @@ private slots:
         g.Move(3, 1, 2);
         g.view.text["lblScore"] = "Score: 100%";
         g.Random_State();
-        QCOMPARE(g.CurrentState, std::string("_300_000_120"));
-        QCOMPARE(g.Moves, int16_t(0));
+        QCOMPARE(g.currentState(), std::string("_300_000_120"));
+        QCOMPARE(g.moves(), int16_t(0));
         QCOMPARE(text(g, "lblMoveFeedback"), std::string("Random starting state"));
         QCOMPARE(text(g, "lblScore"), std::string("Score: 100%"));  // left as it was
         QCOMPARE(g.solveStates.pMoveTexts[0], std::string("Initial state"));
@@ -457,7 +457,7 @@ private slots:
         fakes.random.draws = {0.99};  // 7 x 4 moves
         for (int i = 1; i < 2000; ++i) fakes.random.draws.push_back((i * 7919 % 1000) / 1000.0);
         g.cmdInitiate_Click();
-        QCOMPARE(g.Moves, int16_t(28));
+        QCOMPARE(g.moves(), int16_t(28));
     }
 
     void refusedStateTextsChangeNothing_data() {
@@ -486,7 +486,7 @@ private slots:
         QVERIFY(g.towers == before);
         QCOMPARE(g.n, int16_t(3));
         g.Move(3, 2, 3);  // still playable
-        QCOMPARE(g.Moves, int16_t(2));
+        QCOMPARE(g.moves(), int16_t(2));
     }
 
     void translateFewerDiscs() {
@@ -503,12 +503,12 @@ private slots:
         Fakes fakes;
         LondonGame g;
         open(g, "London", "10");
-        QCOMPARE(g.CurrentState, std::string("_1234567_89X0000_0000000"));
+        QCOMPARE(g.currentState(), std::string("_1234567_89X0000_0000000"));
         g.Move(10, 2, 3);
         g.mCopyCurrentState_Click();
         g.Move(9, 2, 3);
         g.mRestoreCopiedState_Click();
-        QCOMPARE(g.CurrentState, std::string("_1234567_8900000_X000000"));
+        QCOMPARE(g.currentState(), std::string("_1234567_8900000_X000000"));
         QCOMPARE(g.view.DiscSpace[15].picture, std::string("media/d_10.gif"));
         QCOMPARE(text(g, "lblMoves"), std::string("Last move 1:"));
         QCOMPARE(text(g, "lblError"), std::string("Restored copied state 1"));
@@ -541,8 +541,8 @@ private slots:
         g.Move(3, 1, 2);
         fakes.sound.played.clear();
         g.mInitialize_Click();
-        QCOMPARE(g.CurrentState, std::string("_123_000_000"));
-        QCOMPARE(g.Moves, int16_t(0));
+        QCOMPARE(g.currentState(), std::string("_123_000_000"));
+        QCOMPARE(g.moves(), int16_t(0));
         QCOMPARE(g.MinimumMoves, int16_t(7));
         QCOMPARE(text(g, "lblMoves"), std::string("New game:"));
         QCOMPARE(settings().Goal_State, std::string("_000_123_000"));
@@ -562,7 +562,7 @@ private slots:
         QCOMPARE(text(g, "lblMoveFeedback"), std::string("Switching back into solution mode"));
         QCOMPARE(text(g, "lbl_pCount"), std::string("1"));
         QCOMPARE(text(g, "lbl_eCount"), std::string());
-        QCOMPARE(g.CurrentState, std::string("_120_300_000"));
+        QCOMPARE(g.currentState(), std::string("_120_300_000"));
         QVERIFY(g.view.isChecked("optPragmatic"));
     }
 
@@ -600,8 +600,8 @@ private slots:
         g.ScrollSpeed = 0;
         g.Move(4, 1, 3);
         g.cmdSolve_Click();
-        QVERIFY(!g.DemoRunning);
-        QVERIFY(g.Moves > 0);
+        QVERIFY(!g.demoRunning());
+        QVERIFY(g.moves() > 0);
         int full = 0;
         for (const std::string& s : fakes.sound.played) full += s == "error5.wav";
         QVERIFY(full > 0);  // moves onto a full pole were refused and skipped
@@ -634,7 +634,7 @@ private slots:
         QCOMPARE(s.nr_discs, std::string("5"));
         QCOMPARE(g.view.Pole[1], std::string("media/pole_4.gif"));
         g.Loaded_Game_Started();
-        QCOMPARE(g.Moves, int16_t(0));
+        QCOMPARE(g.moves(), int16_t(0));
         QCOMPARE(g.MinimumMoves, int16_t(8));
 
         // A London problem solved in its minimum of 5 moves scores 100 %.
@@ -646,7 +646,7 @@ private slots:
         play(g, {{3, 1, 2}, {2, 1, 2}, {1, 1, 3}, {2, 2, 3}});
         QCOMPARE(text(g, "lblScore"), std::string());
         g.Move(3, 2, 3);
-        QCOMPARE(g.CurrentState, s.Goal_State);
+        QCOMPARE(g.currentState(), s.Goal_State);
         QCOMPARE(text(g, "lblScore"), std::string("Score: 100%"));
     }
 
@@ -681,8 +681,8 @@ private slots:
         QCOMPARE(s.Goal_Display, int16_t(-1));
         QCOMPARE(s.Random_Goal, int16_t(-1));
         g.Random_Goal_Started();
-        QCOMPARE(g.Moves, int16_t(0));
-        QCOMPARE(g.CurrentState, std::string("_1230_4000_0000"));  // the discs stay
+        QCOMPARE(g.moves(), int16_t(0));
+        QCOMPARE(g.currentState(), std::string("_1230_4000_0000"));  // the discs stay
         QCOMPARE(text(g, "lblMoves"), std::string("New game:"));
     }
 
@@ -694,7 +694,7 @@ private slots:
         QCOMPARE(text(g, "lblMoves"), std::string("Cheating:"));
         QCOMPARE(text(g, "lblMoveFeedback"), std::string("Synchronized with twin towers"));
         QVERIFY(!g.Take_Twin_State("_1_2_3"));  // written for other poles
-        QCOMPARE(g.CurrentState, std::string("_100_200_300"));
+        QCOMPARE(g.currentState(), std::string("_100_200_300"));
     }
 };
 

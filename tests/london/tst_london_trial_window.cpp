@@ -201,7 +201,7 @@ private slots:
             // Back at the start for attempt 2, and it takes moves again.
             QCOMPARE(QString::fromStdString(game().stateText()), QString("_210_30_0"));
             QCOMPARE(int(game().trial()->attempt()), 2);
-            QCOMPARE(int(game().Moves), 0);
+            QCOMPARE(int(game().moves()), 0);
             drag(1, 3);
             QCOMPARE(int(game().trial()->moves()), 1);
         } else {

@@ -99,8 +99,8 @@ private slots:
         handOver("_1200_3400_0000", "444", "4", "4");
         LondonTwinGame twin;
         twin.Form_Load();
-        QCOMPARE(modeText(twin.DevMode), std::string("epistemic"));
-        QCOMPARE(twin.Moves, int16_t(4));
+        QCOMPARE(modeText(twin.devMode()), std::string("epistemic"));
+        QCOMPARE(twin.moves(), int16_t(4));
         QCOMPARE(twin.DiscSuffix, std::string("_nr"));
         QCOMPARE(twin.view.DiscSpace[8].picture, std::string("media/d_3_nr.gif"));
         QCOMPARE(twin.view.Pole[1], std::string("media/pole_4.gif"));
@@ -127,7 +127,7 @@ private slots:
         handOver("_1234_500000_00", "462", "5");
         LondonTwinGame twin;
         twin.Form_Load();
-        QCOMPARE(twin.CurrentState, std::string("_5300_421000_00"));
+        QCOMPARE(twin.currentState(), std::string("_5300_421000_00"));
         QCOMPARE(text(twin, "lblMoves"), std::string("Goal state"));
         QCOMPARE(text(twin, "lblMoveFeedback"), std::string("(to be reached in 8 moves)"));
         QCOMPARE(text(twin, "lblScore"), std::string("Mixed towers"));
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(text(twin, "lblMoves"), std::string("Goal state"));
         QCOMPARE(text(twin, "lblMoveFeedback"), std::string("(after 33 random moves)"));
         QCOMPARE(text(twin, "lblMinimum"), std::string("Minimum unknown"));
-        QCOMPARE(settings().Goal_State, twin.CurrentState);
+        QCOMPARE(settings().Goal_State, twin.currentState());
         QVERIFY(fakes.dialogs.messages.empty());
     }
 
@@ -203,16 +203,16 @@ private slots:
         QString got;
         for (int16_t t = 1; t <= 3; ++t) got += QString::number(twin.towers[t].Height);
         QCOMPARE(got, heights);
-        QCOMPARE(twin.Moves > 0, demonstrated);
+        QCOMPARE(twin.moves() > 0, demonstrated);
         if (!demonstrated) {
             QCOMPARE(QString::fromStdString(fakes.dialogs.lastMessage()), lastMessage);
-            QCOMPARE(twin.CurrentState, std::string("_12_30_0"));  // the twin goes on as it was
+            QCOMPARE(twin.currentState(), std::string("_12_30_0"));  // the twin goes on as it was
         }
         for (const auto& asked : fakes.dialogs.inputs) {
             QCOMPARE(asked.prompt, std::string("Please enter pole heights (as three integers 0-7)"));
             QCOMPARE(asked.defaultAnswer, std::string("462"));
         }
-        QVERIFY(!twin.DemoRunning);
+        QVERIFY(!twin.demoRunning());
     }
 
     void twinHeightsAreItsOwn() {
