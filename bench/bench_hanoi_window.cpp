@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
                 median(moves), w->game().moves());
     // The recursive solution of 10 discs at speed 0: every move through the move
     // procedure, stepped by the window's timer with the window painted in between.
-    w->game().ScrollSpeed = 0;
+    w->game().setScrollSpeed(0);
     w->game().Level(10);
     w->sync();
     QElapsedTimer solve;

@@ -89,7 +89,7 @@ void checkReachable(const PlainHanoiGame& g) {
     }
     for (int d = 1; d <= g.n; ++d)
         if (seen[d] != 1) fail("a disc missing or twice");
-    if (g.disc_lifted && g.topDisc(g.FromTower) != g.SelectedDisc) fail("held disc not on its tower");
+    if (g.disc_lifted && g.topDisc(g.fromTower()) != g.selectedDisc()) fail("held disc not on its tower");
 }
 
 // What must hold after every command.

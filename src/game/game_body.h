@@ -97,27 +97,13 @@ public:
     long long pCount = 0;
     int16_t eTotal = 0;
     HistoryTrace trace;
-    std::string LastMove = "nil";
     puzzle::StoredStates solveStates;
-    long long CopiedMove = -1;
-    int16_t CopiedScore = -1;
     bool timerEnabled = false;  // the window's clock ticks (only the Hanoi window has one)
-    int ScrollSpeed = 5;
 
     // Mouse
     bool disc_lifted = false;
-    int16_t SelectedDisc = 0, FromTower = 0, ToTower = 0;
-    int16_t HoverTower = 0, PrevHoverTower = 0;
-    int16_t DifferentInterfaces = 0;
     bool objectsEnabled = false;
 
-    // The last legal move, recorded refusal or game start (monotonic clock seconds).
-    double LastActionTime = 0;
-
-    // Options
-    std::string DiscSuffix;
-    int16_t SoundsOn = 0;
-    int16_t EpistemicEnabled = -1;
 
     // The time of the input being handled, in seconds of the monotonic clock: the input
     // event's own time, which the window gives for the command that handles the input.
@@ -254,6 +240,18 @@ public:
     int16_t errorDrops() const { return ErrorDrops; }
     bool demoRunning() const { return DemoRunning; }
     const std::string& currentState() const { return CurrentState; }
+    long long copiedMove() const { return CopiedMove; }
+    // The disc a mouse interface holds and the towers of the move it began.
+    int16_t selectedDisc() const { return SelectedDisc; }
+    int16_t fromTower() const { return FromTower; }
+    int16_t toTower() const { return ToTower; }
+    // The options the window works on.
+    const std::string& discSuffix() const { return DiscSuffix; }
+    int16_t soundsOn() const { return SoundsOn; }
+    int16_t epistemicEnabled() const { return EpistemicEnabled; }
+    // The speed bar of the demonstrations, which the window moves.
+    int scrollSpeed() const { return ScrollSpeed; }
+    void setScrollSpeed(int speed) { ScrollSpeed = speed; }
 
     long long eCount() const { return trace.eCount; }
     long long eCurrentMax() const { return trace.eCurrentMax; }
@@ -264,6 +262,23 @@ protected:
     int16_t ErrorLifts = 0, ErrorDrops = 0;
     std::string CurrentState;
     bool DemoRunning = false;
+    std::string LastMove = "nil";
+    long long CopiedMove = -1;
+    int16_t CopiedScore = -1;
+    int ScrollSpeed = 5;
+
+    // Mouse
+    int16_t SelectedDisc = 0, FromTower = 0, ToTower = 0;
+    int16_t HoverTower = 0, PrevHoverTower = 0;
+    int16_t DifferentInterfaces = 0;
+
+    // The last legal move, recorded refusal or game start (monotonic clock seconds).
+    double LastActionTime = 0;
+
+    // Options
+    std::string DiscSuffix;
+    int16_t SoundsOn = 0;
+    int16_t EpistemicEnabled = -1;
 
     // Hooks of the move procedure, in the order it calls them.
     // The rule test: the refusal to report, nothing when the move may be made.

@@ -420,7 +420,7 @@ void frm_GameWindow::connectSharedControls() {
         connect(syntax, &QLineEdit::returnPressed, this,
                 [this] { run([&] { game_->cmdDo_Click(); }, kit::deliveredInputTime()); });
     if (auto* speed = qobject_cast<QScrollBar*>(widgets_.value("ScrollSpeed")))
-        connect(speed, &QScrollBar::valueChanged, this, [this](int v) { game_->ScrollSpeed = v; });
+        connect(speed, &QScrollBar::valueChanged, this, [this](int v) { game_->setScrollSpeed(v); });
 }
 
 void frm_GameWindow::connectSharedMenu(const QString& suffix) {

@@ -113,8 +113,8 @@ void frm_GameWindow::sync() {
         zone_[t]->setAttribute(Qt::WA_TransparentForMouseEvents, objectsOff && game_->traits.zonesFollowObjects);
     }
     showPicture(static_cast<QLabel*>(widgets_.value("Platform")), v.Platform, shown_.Platform);
-    if (auto* speed = static_cast<QScrollBar*>(widgets_.value("ScrollSpeed")); speed && speed->value() != game_->ScrollSpeed)
-        speed->setValue(game_->ScrollSpeed);
+    if (auto* speed = static_cast<QScrollBar*>(widgets_.value("ScrollSpeed")); speed && speed->value() != game_->scrollSpeed())
+        speed->setValue(game_->scrollSpeed());
     if (game_->timerEnabled != Timer1.isActive()) {
         if (game_->timerEnabled) Timer1.start();
         else Timer1.stop();

@@ -68,7 +68,7 @@ frm_ToLV_twin::frm_ToLV_twin(QWidget* parent)
     resize(px(15135), px(10710));
     sync();
     // The speed bar is not set when the twin opens.
-    twin().ScrollSpeed = 0;
+    twin().setScrollSpeed(0);
     run([&] { twin().Form_Load(); });
     cropBelow({"lblError"});
     opened();

@@ -132,7 +132,7 @@ private slots:
         QVERIFY(window->action("mStart(1)")->isVisible());
         QVERIFY(child("lblMinimum")->isHidden());
         QVERIFY(child("lblFeedback")->isHidden());
-        QCOMPARE(window->game().EpistemicEnabled, int16_t(0));  // group 1 has no explore mode
+        QCOMPARE(window->game().epistemicEnabled(), int16_t(0));  // group 1 has no explore mode
     }
 
     void dragThroughTheDisabledTowerObjects() {
@@ -152,7 +152,7 @@ private slots:
         window->cmdEnableObjects_Click();
         QTest::mousePress(child("DiscSpace(10)"), Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(window->game().disc_lifted);
-        QCOMPARE(window->game().FromTower, int16_t(1));
+        QCOMPARE(window->game().fromTower(), int16_t(1));
         QTest::mouseRelease(child("DiscSpace(10)"), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(window->game().moves(), int16_t(1));  // dropped back on A
         QTest::mouseClick(child("lbl_zone(1)"), Qt::LeftButton);

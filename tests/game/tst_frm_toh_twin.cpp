@@ -255,7 +255,7 @@ private slots:
         frm_ToH_twin* twin = twinOf(openMain("3"));
         const size_t played = fakes->sound.played.size();
         twin->action("mSoundsOff_copy")->trigger();
-        QCOMPARE(twin->game().SoundsOn, int16_t(-1));
+        QCOMPARE(twin->game().soundsOn(), int16_t(-1));
         QCOMPARE(fakes->sound.played.size(), played);
     }
 };

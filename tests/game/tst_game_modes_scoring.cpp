@@ -271,7 +271,7 @@ private slots:
             QCOMPARE(m.title, std::string("Notice"));
             QVERIFY(m.icon == platform::Icon::Information);
         }
-        QCOMPARE(g.CopiedMove, 1LL);
+        QCOMPARE(g.copiedMove(), 1LL);
         QCOMPARE(g.stateText(), std::string("1>3: 100 200 300"));
     }
 

@@ -321,9 +321,9 @@ private slots:
         start(g);
         g.cmdEnableObjects_Click();
         g.DiscSpace_Down(10, 10);  // top slot of A acts on A
-        QCOMPARE(g.FromTower, int16_t(1));
+        QCOMPARE(g.fromTower(), int16_t(1));
         g.DiscSpace_Up(30, 10);  // top slot of C acts on C
-        QCOMPARE(g.ToTower, int16_t(3));
+        QCOMPARE(g.toTower(), int16_t(3));
         QCOMPARE(g.moves(), int16_t(1));
         g.Pole_Down(1, 5);
         g.Pole_Up(2, 5);
@@ -403,7 +403,7 @@ private slots:
         Fakes f;
         HanoiGame g;
         start(g, discs.toStdString().c_str());
-        QCOMPARE(QString::fromStdString(g.DiscSuffix), startSuffix);
+        QCOMPARE(QString::fromStdString(g.discSuffix()), startSuffix);
         g.mDiscsNumbered_Click();
         QCOMPARE(g.view.DiscSpace[1].picture, std::string("media/disc_1_nr.gif"));
         g.mFive_discriminable_discs_Click();
@@ -412,7 +412,7 @@ private slots:
             QVERIFY(f.dialogs.messages.empty());
         } else {
             QCOMPARE(f.dialogs.lastMessage(), std::string("This option only applies to problems with exactly five (5) discs."));
-            QCOMPARE(g.DiscSuffix, std::string("_nr"));
+            QCOMPARE(g.discSuffix(), std::string("_nr"));
         }
     }
 
@@ -422,7 +422,7 @@ private slots:
         start(g, "5");
         g.mDiscsNormal_Click();
         g.New_Game();
-        QCOMPARE(g.DiscSuffix, std::string("_5d"));
+        QCOMPARE(g.discSuffix(), std::string("_5d"));
         g.Level(6);
         QCOMPARE(g.view.DiscSpace[1].picture, std::string("media/disc_1.gif"));
         QCOMPARE(g.view.get("lblMinimum"), std::string("Minimum = 63"));

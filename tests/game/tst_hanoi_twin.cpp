@@ -151,7 +151,7 @@ private slots:
         openTwin(main, twin);
         QCOMPARE(QString::fromStdString(twin.view.Pole[1]), pole);
         QCOMPARE(QString::fromStdString(twin.view.Pole[3]), targetPole);
-        QCOMPARE(twin.DiscSuffix, main.DiscSuffix);  // "_5d" with 5 discs, kept by the twin's redraw
+        QCOMPARE(twin.discSuffix(), main.discSuffix());  // "_5d" with 5 discs, kept by the twin's redraw
     }
 
     void tenDiscGameOpensEmptyTowers() {
@@ -271,7 +271,7 @@ private slots:
         HanoiTwinGame twin;
         openTwin(main, twin);
         twin.Move(2, 1, 3);
-        twin.ScrollSpeed = 0;
+        twin.setScrollSpeed(0);
         const size_t before = f.sound.played.size();
         twin.cmdSolve_Click();
         QCOMPARE(f.sound.played.at(before), std::string("StartMusic.wav"));

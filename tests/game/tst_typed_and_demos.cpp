@@ -346,7 +346,7 @@ private slots:
             g.host = &host;
             start(g);
             g.watchSolution(speed);
-            QCOMPARE(g.ScrollSpeed, speed);
+            QCOMPARE(g.scrollSpeed(), speed);
             // Moves outside the demonstration do not pause.
             g.Move(3, 3, 2);
             g.view.text["txtRndNr"] = "4";

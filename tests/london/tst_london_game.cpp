@@ -385,7 +385,7 @@ private slots:
         for (int t = 1; t <= 3; ++t) QCOMPARE(g.view.HoverDisc[t], std::string());
         g.lbl_zone_Click(3);  // lifts C's top disc instead of dropping the old one
         QCOMPARE(g.moves(), int16_t(0));
-        QCOMPARE(g.SelectedDisc, int16_t(2));
+        QCOMPARE(g.selectedDisc(), int16_t(2));
     }
 
     void aGameStartLetsGoOfAHeldDisc_data() {
@@ -597,7 +597,7 @@ private slots:
         fakes.dialogs.answers = {"462"};
         LondonGame g;
         open(g, "Veldmoor", "5");
-        g.ScrollSpeed = 0;
+        g.setScrollSpeed(0);
         g.Move(4, 1, 3);
         g.cmdSolve_Click();
         QVERIFY(!g.demoRunning());

@@ -101,7 +101,7 @@ private slots:
         twin.Form_Load();
         QCOMPARE(modeText(twin.devMode()), std::string("epistemic"));
         QCOMPARE(twin.moves(), int16_t(4));
-        QCOMPARE(twin.DiscSuffix, std::string("_nr"));
+        QCOMPARE(twin.discSuffix(), std::string("_nr"));
         QCOMPARE(twin.view.DiscSpace[8].picture, std::string("media/d_3_nr.gif"));
         QCOMPARE(twin.view.Pole[1], std::string("media/pole_4.gif"));
         QCOMPARE(text(twin, "lblMoveFeedback"), std::string("Twin towers in exploration mode."));
@@ -195,7 +195,7 @@ private slots:
         LondonTwinGame twin;
         twin.Form_Load();
         twin.n = 5;  // does not fit on 2 + 2 + 1
-        twin.ScrollSpeed = 0;
+        twin.setScrollSpeed(0);
         for (const QString& a : answers) fakes.dialogs.answers.push_back(a.toStdString());
         fakes.dialogs.messages.clear();
         twin.cmdSolve_Click();
