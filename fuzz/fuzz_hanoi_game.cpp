@@ -96,9 +96,9 @@ void checkReachable(const PlainHanoiGame& g) {
 void check(const PlainHanoiGame& g) {
     if (g.n < 2 || g.n > 10) fail("disc count");
     if (g.devMode() != WorkMode::pragmatic && g.devMode() != WorkMode::epistemic) fail("mode");
-    if (g.moves() < 0 || g.eTotal < 0 || g.errorLifts() < 0 || g.errorDrops() < 0) fail("counter below 0");
+    if (g.moves() < 0 || g.eTotal() < 0 || g.errorLifts() < 0 || g.errorDrops() < 0) fail("counter below 0");
     if (const auto* main = dynamic_cast<const HanoiGame*>(&g); main && main->trial().eSwitches() < 0) fail("counter below 0");
-    if (g.pCount < 0 || g.trace.eCount < 0 || g.trace.eCount > g.trace.eCurrentMax) fail("history index");
+    if (g.pCount() < 0 || g.trace.eCount < 0 || g.trace.eCount > g.trace.eCurrentMax) fail("history index");
     if (static_cast<int>(g.view.DiscSpace.size()) != 3 * HanoiGame::SlotsPerTower + 1) fail("slot count");
     for (int t = 1; t <= 3; ++t) {
         const puzzle::HanoiTower& tower = g.towers[t];

@@ -94,15 +94,11 @@ public:
     const BodyTraits traits;
 
     int16_t n = 5;  // the window's disc count
-    long long pCount = 0;
-    int16_t eTotal = 0;
     HistoryTrace trace;
     puzzle::StoredStates solveStates;
-    bool timerEnabled = false;  // the window's clock ticks (only the Hanoi window has one)
 
     // Mouse
     bool disc_lifted = false;
-    bool objectsEnabled = false;
 
 
     // The time of the input being handled, in seconds of the monotonic clock: the input
@@ -160,8 +156,8 @@ public:
     // of the position other than the drop itself ends the lift.
     void letGo();
     int16_t Tower_Of_X(int x) const;
-    void cmdEnableObjects_Click() { objectsEnabled = true; }
-    void cmdDisableObjects_Click() { objectsEnabled = false; }
+    void cmdEnableObjects_Click() { objectsEnabled_ = true; }
+    void cmdDisableObjects_Click() { objectsEnabled_ = false; }
     void setIndicateDisc(bool on) { view.checked[key::CheckIndicateDisc] = on; }
     virtual void optEnabled_Click();
     virtual void optDisabled_Click();
@@ -218,7 +214,7 @@ public:
     void stopDemonstration();
     double demoPauseSeconds() const { return ScrollSpeed * PausePerSpeedStep; }
 
-    // The clock's tick, every 500 ms while timerEnabled.
+    // The clock's tick, every 500 ms while timerEnabled().
     virtual void Timer1_Timer() {}
 
     // Sounds
@@ -241,6 +237,14 @@ public:
     bool demoRunning() const { return DemoRunning; }
     const std::string& currentState() const { return CurrentState; }
     long long copiedMove() const { return CopiedMove; }
+    long long pCount() const { return pCount_; }
+    int16_t eTotal() const { return eTotal_; }
+    // Sets the explore-move total alone (tests bring a game to the counter limit).
+    void setETotal(int16_t total) { eTotal_ = total; }
+    // The window's clock ticks (only the Hanoi window has one).
+    bool timerEnabled() const { return timerEnabled_; }
+    // The puzzle area's objects take the mouse.
+    bool objectsEnabled() const { return objectsEnabled_; }
     // The disc a mouse interface holds and the towers of the move it began.
     int16_t selectedDisc() const { return SelectedDisc; }
     int16_t fromTower() const { return FromTower; }
@@ -262,6 +266,10 @@ protected:
     int16_t ErrorLifts = 0, ErrorDrops = 0;
     std::string CurrentState;
     bool DemoRunning = false;
+    long long pCount_ = 0;
+    int16_t eTotal_ = 0;
+    bool timerEnabled_ = false;
+    bool objectsEnabled_ = false;
     std::string LastMove = "nil";
     long long CopiedMove = -1;
     int16_t CopiedScore = -1;

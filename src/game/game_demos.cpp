@@ -42,7 +42,7 @@ void GameBody::Random_State() {
 
 void GameBody::Random_Moves(long long count) {
     // Every random move is counted: refuse a count the counters of the mode cannot hold.
-    const long long room = DevMode == WorkMode::epistemic ? MaxCount - eTotal : MaxCount - std::max(Moves, runningScore());
+    const long long room = DevMode == WorkMode::epistemic ? MaxCount - eTotal_ : MaxCount - std::max(Moves, runningScore());
     if (count > room) {
         setError("Error: Only " + std::to_string(std::max(room, 0LL)) + " more moves can be counted in this game.");
         play("error0.wav");

@@ -63,7 +63,7 @@ void GameBody::switchToSolve() {
 void GameBody::solveReturned() {
     setText(key::lblMoveFeedback, "Switching back into solution mode");
     for (ViewKey name : {key::lbl_eCount, key::lbl_eCurrentMax, key::lblThisMove}) setText(name, "");
-    setText(key::lbl_pCount, std::to_string(pCount));
+    setText(key::lbl_pCount, std::to_string(pCount_));
 }
 
 void GameBody::historyStep(HistoryTrace::Step step) {

@@ -63,7 +63,7 @@ void GameBody::Move(int16_t d, int16_t f, int16_t t) {
     }
     // The counters of the mode never wrap: a full counter takes no further move.
     const bool solveMode = DevMode == WorkMode::pragmatic;
-    if (solveMode ? (Moves >= MaxCount || runningScore() >= MaxCount) : eTotal >= MaxCount) {
+    if (solveMode ? (Moves >= MaxCount || runningScore() >= MaxCount) : eTotal_ >= MaxCount) {
         setError(CountFull);
         play("error0.wav");
         return;
@@ -87,30 +87,30 @@ void GameBody::Move(int16_t d, int16_t f, int16_t t) {
 
     if (solveMode) {
         ++Moves;
-        pCount = Moves;
+        pCount_ = Moves;
         scoreMove();
         setText(key::lblMoves, "Move " + std::to_string(Moves) + ":");
         setText(key::lblMoveFeedback, moveText);
         if (traits.solveMoveClearsError) setError("");
-        setText(key::lbl_pCount, "pCount = " + std::to_string(pCount));
+        setText(key::lbl_pCount, "pCount = " + std::to_string(pCount_));
         setText(key::lblThisMove, LastMove);
         Build_State();
         setText(key::txtState, CurrentState);
         recordMove();
-        solveStates.store(pCount, CurrentState, moveText);
+        solveStates.store(pCount_, CurrentState, moveText);
     } else if (DevMode == WorkMode::epistemic) {
         Build_State();
         trace.add(CurrentState, moveText);
-        ++eTotal;
+        ++eTotal_;
         const bool named = traits.namedExploreCounters;
         setText(key::lblMoves, "Exploration move " + std::to_string(trace.eCount) + ":");
         setText(key::lblMoveFeedback, moveText);
         setError("");
         setText(key::lbl_eCount, (named ? "eCount = " : "") + std::to_string(trace.eCount));
-        if (traits.explorePCount) setText(key::lbl_pCount, std::to_string(pCount));
+        if (traits.explorePCount) setText(key::lbl_pCount, std::to_string(pCount_));
         setText(key::lblThisMove, LastMove);
         setText(key::lbl_eCurrentMax, (named ? "eCurrentMax = " : "") + std::to_string(trace.eCurrentMax));
-        if (traits.exploreTotal) setText(key::lbl_eTotal, (named ? "eTotal = " : "") + std::to_string(eTotal));
+        if (traits.exploreTotal) setText(key::lbl_eTotal, (named ? "eTotal = " : "") + std::to_string(eTotal_));
         setText(key::txtState, CurrentState);
         recordMove();
         setHistoryButtons(true, false);
@@ -150,9 +150,9 @@ void GameBody::Move_Disc_Picture(int16_t d, int16_t f, int16_t t) {
 
 void GameBody::resetCounters() {
     Moves = 0;
-    pCount = 0;
+    pCount_ = 0;
     trace.rewind();
-    eTotal = 0;
+    eTotal_ = 0;
     ErrorDrops = ErrorLifts = 0;
     CopiedMove = -1;
     CopiedScore = -1;

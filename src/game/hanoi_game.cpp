@@ -111,8 +111,8 @@ bool HanoiGame::solvedInSolve() {
 void HanoiGame::showCounters() {
     setText(key::lbl_eCount, std::to_string(trace.eCount));
     setText(key::lbl_eCurrentMax, std::to_string(trace.eCurrentMax));
-    setText(key::lbl_eTotal, std::to_string(eTotal));
-    setText(key::lbl_pCount, std::to_string(pCount));
+    setText(key::lbl_eTotal, std::to_string(eTotal_));
+    setText(key::lbl_pCount, std::to_string(pCount_));
 }
 
 void HanoiGame::New_Game() {
@@ -154,7 +154,7 @@ void HanoiGame::New_Game() {
     Build_State();
     setText(key::txtState, CurrentState);
     solveStates.reset(CurrentState);
-    if (pCount > 0) solveStates.store(pCount, CurrentState, "Initial state");
+    if (pCount_ > 0) solveStates.store(pCount_, CurrentState, "Initial state");
     setHistoryButtons(false, false);
     Redraw_Discs();
     if (!DemoRunning) trial_.startClock();

@@ -32,7 +32,7 @@ void HanoiTrial::startClock() {
     // The time the game is set up, until its puzzle is on screen (puzzleShown).
     TrialStart_ = platform::clock().monotonic();
     pModeStart_ = TrialStart_;
-    game_.timerEnabled = true;
+    game_.timerEnabled_ = true;
     game_.LastActionTime = TrialStart_;
     startAwaitsScreen_ = true;
     TrialTime_ = this_move_duration_ = f_dd_l_ = pTime_ = eTime_ = 0;
@@ -76,7 +76,7 @@ bool HanoiTrial::closed() {
 void HanoiTrial::timeMove() {
     startAwaitsScreen_ = false;
     const double at = now();
-    const double since = (game_.pCount == 0 && game_.trace.eCount == 0) ? at - TrialStart_ : at - game_.LastActionTime;
+    const double since = (game_.pCount_ == 0 && game_.trace.eCount == 0) ? at - TrialStart_ : at - game_.LastActionTime;
     this_move_duration_ = roundedSeconds(since);
     game_.LastActionTime = at;
     game_.setText(key::lbl_duration, "this_move_duration = " + secondsText(this_move_duration_));
@@ -119,7 +119,7 @@ void HanoiTrial::exploreEntered() {
     eModeStart_ = at;
     pTime_ += at - pModeStart_;
     if (eSwitches_ < MaxCount) ++eSwitches_;
-    game_.setText(key::lbl_pCount, std::to_string(game_.pCount));
+    game_.setText(key::lbl_pCount, std::to_string(game_.pCount_));
     game_.setText(key::lblThisMove, "Switch: pragmatic > epistemic mode.");
     const double since = at - pModeStart_;
     recordEvent("pragmatic_>_epistemic", FieldValue(roundedSeconds(since)));
@@ -132,9 +132,9 @@ void HanoiTrial::solveReturned() {
     eTime_ += at - eModeStart_;
     game_.setText(key::lblMoveFeedback, "Switching back to Move " + std::to_string(game_.Moves) + " in Solution mode");
     game_.setText(key::lbl_eCount, std::to_string(game_.trace.eCount));
-    game_.setText(key::lbl_pCount, std::to_string(game_.pCount));
+    game_.setText(key::lbl_pCount, std::to_string(game_.pCount_));
     game_.setText(key::lbl_eCurrentMax, std::to_string(game_.trace.eCurrentMax));
-    game_.setText(key::lbl_eTotal, std::to_string(game_.eTotal));
+    game_.setText(key::lbl_eTotal, std::to_string(game_.eTotal_));
     game_.setText(key::lblThisMove, "Switched: epistemic > pragmatic mode");
     const double since = at - eModeStart_;
     recordEvent("epistemic_>_pragmatic", FieldValue(roundedSeconds(since)));
@@ -155,19 +155,19 @@ void HanoiTrial::closeTimes() {
     TrialTime_ = roundHalfEven(at - TrialStart_, 3);
     pTime_ = roundHalfEven(pTime_ + (at - pModeStart_), 3);
     eTime_ = roundHalfEven(eTime_, 3);
-    game_.timerEnabled = false;
+    game_.timerEnabled_ = false;
     recordEvent("Problem_Solved", FieldValue(roundedSeconds(at - pModeStart_)));
     game_.setText(key::lbl_duration, "Solution at " + secondsText(at - pModeStart_) + " sec. of pMode");
-    TrialMoves_ = static_cast<int16_t>(std::min<long long>(game_.pCount + game_.eTotal, MaxCount));
+    TrialMoves_ = static_cast<int16_t>(std::min<long long>(game_.pCount_ + game_.eTotal_, MaxCount));
 }
 
 void HanoiTrial::showStatistics() {
     int16_t& lifts = game_.ErrorLifts;
     lifts = static_cast<int16_t>(roundHalfEven(lifts / 2.0, 0));
     game_.setText(key::lbl_TrialMoves, "TrialMoves = " + std::to_string(TrialMoves_));
-    game_.setText(key::lbl_pMoves, "pCount = " + std::to_string(game_.pCount));
+    game_.setText(key::lbl_pMoves, "pCount = " + std::to_string(game_.pCount_));
     game_.setText(key::lbl_eSwitches, "eSwitches = " + std::to_string(eSwitches_));
-    game_.setText(key::lbl_eMoves, "eCount_thisTrial = " + std::to_string(game_.eTotal));
+    game_.setText(key::lbl_eMoves, "eCount_thisTrial = " + std::to_string(game_.eTotal_));
     game_.setText(key::lbl_TrialTime, "TrialTime = " + secondsText(TrialTime_) + " sec");
     game_.setText(key::lbl_pTime, "pTime = " + float64Text(pTime_));
     game_.setText(key::lbl_eTime, "eTime = " + secondsText(eTime_));
@@ -199,8 +199,8 @@ TrialResult HanoiTrial::result() const {
     r.f_dd_l = f_dd_l_;
     r.eSwitches = eSwitches_;
     r.trialMoves = TrialMoves_;
-    r.pCount = game_.pCount;
-    r.eTotal = game_.eTotal;
+    r.pCount = game_.pCount_;
+    r.eTotal = game_.eTotal_;
     r.trialTime = TrialTime_;
     r.pTime = pTime_;
     r.eTime = eTime_;
@@ -229,7 +229,7 @@ void HanoiTrial::movesAndTime(bool on) {
 }
 
 void HanoiTrial::tick() {
-    if (!game_.timerEnabled) return;
+    if (!game_.timerEnabled_) return;
     const long long s = static_cast<long long>(roundHalfEven(now() - TrialStart_, 0));
     std::string shown = std::to_string(s) + " s";
     std::string& label = game_.view.text[key::lblTime];

@@ -41,7 +41,7 @@ HanoiTwinGame::HanoiTwinGame() : PlainHanoiGame(twinTraits()) {
 void HanoiTwinGame::Form_Load() {
     const GlobalSettings& g = settings();
     ScrollSpeed = 5;
-    objectsEnabled = false;
+    objectsEnabled_ = false;
     view.Platform = "media/platform.gif";
     for (int t = 1; t <= 3; ++t) view.Pole[t] = "media/pole.gif";
     auto tower = [](const FieldValue& v, int16_t fallback) {

@@ -69,7 +69,7 @@ void HanoiGame::mMenus_Click() {
 
 void HanoiGame::resetForRandomState() {
     Moves = 0;
-    pCount = 0;
+    pCount_ = 0;
     trace.rewind();
     CopiedMove = 0;
     CopiedScore = 0;  // a paste returns to the random state with the score it had then

@@ -215,7 +215,7 @@ void frm_GameWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (beside_) kit::placeBeside(this, beside_);
     beside_ = nullptr;
-    if (loaded_ && game_->timerEnabled && !Timer1.isActive()) Timer1.start();
+    if (loaded_ && game_->timerEnabled() && !Timer1.isActive()) Timer1.start();
 }
 
 void frm_GameWindow::viewAll() {

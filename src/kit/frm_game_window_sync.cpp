@@ -103,7 +103,7 @@ void frm_GameWindow::sync() {
             slot->setProperty("tag", q(v.DiscSpace[s].tag));
         }
     }
-    const bool objectsOff = !game_->objectsEnabled;
+    const bool objectsOff = !game_->objectsEnabled();
     for (int t = 1; t <= 3; ++t) {
         showPicture(hoverDisc_[t], v.HoverDisc[t], shown_.HoverDisc[t]);
         showPicture(pole_[t], v.Pole[t], shown_.Pole[t]);
@@ -115,8 +115,8 @@ void frm_GameWindow::sync() {
     showPicture(static_cast<QLabel*>(widgets_.value("Platform")), v.Platform, shown_.Platform);
     if (auto* speed = static_cast<QScrollBar*>(widgets_.value("ScrollSpeed")); speed && speed->value() != game_->scrollSpeed())
         speed->setValue(game_->scrollSpeed());
-    if (game_->timerEnabled != Timer1.isActive()) {
-        if (game_->timerEnabled) Timer1.start();
+    if (game_->timerEnabled() != Timer1.isActive()) {
+        if (game_->timerEnabled()) Timer1.start();
         else Timer1.stop();
     }
     if (!v.focus.empty()) {

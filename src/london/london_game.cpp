@@ -103,7 +103,7 @@ int16_t LondonGame::topDisc(int16_t tower) const { return puzzle::topDisc(towers
 void LondonGame::Form_Load() {
     n = discsFromSettings();
     ScrollSpeed = 5;
-    objectsEnabled = false;
+    objectsEnabled_ = false;
     copyWindowOptions();
     // The five discriminable discs are Hanoi pictures only.
     if (DiscSuffix == "_5d") DiscSuffix = "";
@@ -277,7 +277,7 @@ void LondonGame::placeRandomDiscs() {
 
 void LondonGame::resetForRandomState() {
     Moves = 0;
-    pCount = 0;
+    pCount_ = 0;
     trace.rewind();
     CopiedMove = 0;
     setHistoryButtons(false, false);

@@ -35,7 +35,7 @@ std::string LondonTrialGame::captionText() const {
 
 void LondonTrialGame::openTrials() {
     ScrollSpeed = 5;
-    objectsEnabled = false;
+    objectsEnabled_ = false;
     copyWindowOptions();
     if (DiscSuffix == "_5d") DiscSuffix = "";
     view.Platform = "media/platformS.gif";
@@ -85,7 +85,7 @@ void LondonTrialGame::Trial_Shown() {
     trialMoves_ = 0;
     shownAt_ = LastActionTime = now();
     trial_.emplace(MinimumMoves, planning::limitsOf(settings().Planning), shownAt_);
-    timerEnabled = settings().Planning.Time_Limit > 0;
+    timerEnabled_ = settings().Planning.Time_Limit > 0;
     showAttempt();
     if (recorder) recorder->trialOpened(settings().Current_Trial);
     record("Start_Trial", FieldValue(999));
@@ -160,7 +160,7 @@ void LondonTrialGame::goalTest() {
     if (!trial_) return;
     const planning::Outcome outcome = trial_->moved(now(), isSolved());
     if (outcome == planning::Outcome::Solved) {
-        timerEnabled = false;
+        timerEnabled_ = false;
         record("Problem_Solved", rounded(trial_->executionTime().value_or(0)));
         play("klingklong.wav");
         setText(key::lblMoves, "");
@@ -181,7 +181,7 @@ void LondonTrialGame::limitReached(planning::Outcome why) {
     enableMainInteractions(false);
     message(time ? planning::TimeUpText : planning::MovesUsedUpText);
     if (trial_->over()) {
-        timerEnabled = false;
+        timerEnabled_ = false;
         setText(key::lblMoves, "");
         setText(key::lblMoveFeedback, "Problem not solved.");
         endTrial();
@@ -227,7 +227,7 @@ PlanningResult LondonTrialGame::trialResult() const {
 }
 
 void LondonTrialGame::endTrial() {
-    timerEnabled = false;
+    timerEnabled_ = false;
     enableMainInteractions(false);
     view.enabled[key::cmdNext] = true;
     view.focus = key::cmdNext;

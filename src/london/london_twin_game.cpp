@@ -11,7 +11,7 @@ LondonTwinGame::LondonTwinGame() { keepsHeights = false; }
 
 void LondonTwinGame::Form_Load() {
     GlobalSettings& g = settings();
-    objectsEnabled = false;
+    objectsEnabled_ = false;
     view.Platform = "media/platformS.gif";
     n = discsFromSettings();
     for (int16_t t = 1; t <= 3; ++t) towers[t].Height = g.Pole_Height[t];
@@ -58,12 +58,12 @@ void LondonTwinGame::showGoal(GoalHandOver::Goal goal) {
         setText(key::lblScore, problem ? problem->Note : "");
         return;
     }
-    const int16_t before = eTotal;
+    const int16_t before = eTotal_;
     makingGoal_ = true;
     Random_Moves(33);
     makingGoal_ = false;
     setText(key::lblMoves, "Goal state");
-    setText(key::lblMoveFeedback, "(after " + std::to_string(eTotal - before) + " random moves)");
+    setText(key::lblMoveFeedback, "(after " + std::to_string(eTotal_ - before) + " random moves)");
     setText(key::lblMinimum, "Minimum unknown");
     Build_State();
     g.Goal_State = CurrentState;

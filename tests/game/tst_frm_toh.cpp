@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(modeText(window->game().devMode()), std::string("pragmatic"));
         QCOMPARE(child<QLineEdit>("txtState")->text(), QString("1>3: 100 200 300"));  // last built, not restored
         QCOMPARE(child("DiscSpace(3)")->property("tag").toString(), QString("3"));
-        QCOMPARE(window->game().eTotal, int16_t(2));
+        QCOMPARE(window->game().eTotal(), int16_t(2));
     }
 
     // The window previews the keys of its own controls, also of one added after it opened,

@@ -62,7 +62,7 @@ private slots:
         g.keyUp(Shift, 0);
         QCOMPARE(modeText(g.devMode()), std::string("pragmatic"));
         QCOMPARE(g.stateText(), before);
-        QCOMPARE(g.eTotal, int16_t(2));
+        QCOMPARE(g.eTotal(), int16_t(2));
         QCOMPARE(g.trial().eSwitches(), int16_t(1));
         QCOMPARE(g.moves(), int16_t(1));
         QCOMPARE(g.eCount(), 0LL);
@@ -205,7 +205,7 @@ private slots:
             QCOMPARE(g.view.isEnabled("cmdff"), e.forward);
         }
         // Steps count nothing and keep the error line and the state last built.
-        QCOMPARE(g.eTotal, int16_t(3));
+        QCOMPARE(g.eTotal(), int16_t(3));
         QCOMPARE(g.eCurrentMax(), 3LL);
         QCOMPARE(g.view.get("lblError"), error);
         QCOMPARE(g.currentState(), state);
@@ -227,7 +227,7 @@ private slots:
         g.Move(3, 3, 1);
         QCOMPARE(g.trace.eStates, (std::vector<std::string>{Start3, "1>3: 120 000 300", "1>3: 123 000 000"}));
         QCOMPARE(g.eCurrentMax(), 2LL);
-        QCOMPARE(g.eTotal, int16_t(4));
+        QCOMPARE(g.eTotal(), int16_t(4));
         QCOMPARE(g.view.get("lbl_eCurrentMax"), std::string("2"));
         QCOMPARE(g.view.get("lbl_eCount"), std::string("2"));
         QCOMPARE(g.view.get("lblMoves"), std::string("Exploration move 2:"));

@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(g.view.get("lblScore"), std::string("Final score: 100%"));
         QCOMPARE(g.view.get("lblTime"), std::string("7 s"));
         QCOMPARE(g.view.get("lblFeedback"), std::string());
-        QVERIFY(!g.timerEnabled);
+        QVERIFY(!g.timerEnabled());
         QCOMPARE(f.sound.last(), std::string("klingklong.wav"));
         // Test mode with trial 0: the interactions stay on.
         QVERIFY(g.view.isEnabled("FrameToH"));
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(f.dialogs.messages[0].text,
                  std::string("You have solved the puzzle in exploration mode\r\nNow do it in solution mode..."));
         QCOMPARE(g.view.get("lbl_duration"), std::string("'Solution' at 2 sec. of eMode"));
-        QVERIFY(g.timerEnabled);
+        QVERIFY(g.timerEnabled());
         QCOMPARE(g.view.TowerBackground[3], std::string());
     }
 

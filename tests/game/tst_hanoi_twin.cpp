@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(twin.view.get("lblMinimum"), std::string("Minimum = 7"));
         QCOMPARE(twin.view.get("lblScore"), std::string("Score: 100%"));
         QCOMPARE(twin.view.get("txtState"), std::string("1>3: 000 000 123"));
-        QCOMPARE(twin.eTotal, int16_t(0));
+        QCOMPARE(twin.eTotal(), int16_t(0));
         QVERIFY(!twin.demoRunning());
         QCOMPARE(main.view.get("txtState"), std::string("1>3: 120 300 000"));
     }
@@ -297,7 +297,7 @@ private slots:
         twin.Random_State();
         QCOMPARE(twin.view.get("txtState"), std::string("1>3: 200 300 100"));
         QCOMPARE(twin.moves(), int16_t(0));
-        QCOMPARE(twin.pCount, 1LL);
+        QCOMPARE(twin.pCount(), 1LL);
         QCOMPARE(twin.view.get("lblMinimum"), std::string("Minimum unknown"));
         QCOMPARE(twin.view.get("lblMoveFeedback"), std::string("Random starting state"));
         QCOMPARE(twin.solveStates.pStates.size(), size_t(2));

@@ -106,10 +106,10 @@ private slots:
         const bool explore = mode == "epistemic";
         if (explore) g.switchToExplore();
         if (explore)
-            g.eTotal = 32760;
+            g.setETotal(32760);
         else
             g.setMoves(32760);
-        const auto counter = [&] { return explore ? g.eTotal : g.moves(); };
+        const auto counter = [&] { return explore ? g.eTotal() : g.moves(); };
         g.trial().setScore(explore ? 0 : 32760);
         g.view.text["txtRndNr"] = "8";
         g.cmdInitiate_Click();

@@ -146,7 +146,7 @@ private slots:
         handOver("_123_000_000", "333", "3");
         LondonTwinGame twin;
         twin.Form_Load();
-        QCOMPARE(twin.eTotal, int16_t(33));
+        QCOMPARE(twin.eTotal(), int16_t(33));
         QCOMPARE(text(twin, "lblMoves"), std::string("Goal state"));
         QCOMPARE(text(twin, "lblMoveFeedback"), std::string("(after 33 random moves)"));
         QCOMPARE(text(twin, "lblMinimum"), std::string("Minimum unknown"));
