@@ -137,14 +137,14 @@ void GameBody::mRestoreCopiedState_Click() {
                           "Notice", Icon::Information);
         return;
     }
-    if (CopiedMove < 0 || CopiedMove >= static_cast<long long>(solveStates.pStates.size())) return;
+    if (CopiedMove < 0 || CopiedMove >= static_cast<long long>(solveStates_.pStates.size())) return;
     // A refused restore (10 discs) leaves the counters with the position they describe.
-    if (!Restore_State(solveStates.pStates[CopiedMove])) return;
+    if (!Restore_State(solveStates_.pStates[CopiedMove])) return;
     Moves = static_cast<int16_t>(CopiedMove);
     restoreScore(CopiedScore);
     setText(key::lblMoves, "Last move " + std::to_string(CopiedMove) + ":");
     setText(key::lblScore, std::to_string(runningScore()));
-    setText(key::lblMoveFeedback, solveStates.pMoveTexts[CopiedMove]);
+    setText(key::lblMoveFeedback, solveStates_.pMoveTexts[CopiedMove]);
     setError((Moves == 0 ? "Restored initial state " : "Restored copied state ") + std::to_string(CopiedMove));
     play("doOut.wav");
 }

@@ -95,7 +95,6 @@ public:
 
     int16_t n = 5;  // the window's disc count
     HistoryTrace trace;
-    puzzle::StoredStates solveStates;
 
     // Mouse
     bool disc_lifted = false;
@@ -238,6 +237,8 @@ public:
     const std::string& currentState() const { return CurrentState; }
     long long copiedMove() const { return CopiedMove; }
     long long pCount() const { return pCount_; }
+    // The states of the solve-mode moves, which copy and paste go back to.
+    const puzzle::StoredStates& solveStates() const { return solveStates_; }
     int16_t eTotal() const { return eTotal_; }
     // Sets the explore-move total alone (tests bring a game to the counter limit).
     void setETotal(int16_t total) { eTotal_ = total; }
@@ -267,6 +268,7 @@ protected:
     std::string CurrentState;
     bool DemoRunning = false;
     long long pCount_ = 0;
+    puzzle::StoredStates solveStates_;
     int16_t eTotal_ = 0;
     bool timerEnabled_ = false;
     bool objectsEnabled_ = false;

@@ -97,7 +97,7 @@ void GameBody::Move(int16_t d, int16_t f, int16_t t) {
         Build_State();
         setText(key::txtState, CurrentState);
         recordMove();
-        solveStates.store(pCount_, CurrentState, moveText);
+        solveStates_.store(pCount_, CurrentState, moveText);
     } else if (DevMode == WorkMode::epistemic) {
         Build_State();
         trace.add(CurrentState, moveText);

@@ -153,8 +153,8 @@ void HanoiGame::New_Game() {
     playStartSound();
     Build_State();
     setText(key::txtState, CurrentState);
-    solveStates.reset(CurrentState);
-    if (pCount_ > 0) solveStates.store(pCount_, CurrentState, "Initial state");
+    solveStates_.reset(CurrentState);
+    if (pCount_ > 0) solveStates_.store(pCount_, CurrentState, "Initial state");
     setHistoryButtons(false, false);
     Redraw_Discs();
     if (!DemoRunning) trial_.startClock();

@@ -77,7 +77,7 @@ void HanoiGame::resetForRandomState() {
     setText(key::lblMoveFeedback, "Random starting state");
     setText(key::lblMoves, "");
     setText(key::lblScore, "");
-    solveStates.reset(CurrentState);
+    solveStates_.reset(CurrentState);
     Minimum = -1;
     setText(key::lblMinimum, "Minimum unknown");
     // Without a minimum the final score is measured against the fewest moves from here.

@@ -147,8 +147,8 @@ void LondonGame::startAnew(bool resetHistory) {
                          key::lbl_eTotal, key::lbl_pCount})
         setText(name, "");
     if (resetHistory) {
-        solveStates.reset(CurrentState);
-        solveStates.pMoveTexts[0] = "No moves yet";
+        solveStates_.reset(CurrentState);
+        solveStates_.pMoveTexts[0] = "No moves yet";
         setHistoryButtons(false, false);
     }
     setText(key::Caption, captionText());
@@ -285,8 +285,8 @@ void LondonGame::resetForRandomState() {
     setText(key::lblMoves, "");
     MinimumMoves = 0;
     view.TowerBackground[3] = "";
-    solveStates.reset(CurrentState);
-    solveStates.pMoveTexts[0] = "Initial state";
+    solveStates_.reset(CurrentState);
+    solveStates_.pMoveTexts[0] = "Initial state";
 }
 
 bool LondonGame::randomMoveAllowed(int16_t f, int16_t t) const {

@@ -84,8 +84,8 @@ private slots:
         f.clock.advance(1.5);
         g.Move(2, 1, 2);
         QCOMPARE(g.view.get("lbl_duration"), std::string("this_move_duration = 1.5"));
-        QCOMPARE(g.solveStates.pStates.back(), std::string("1>3: 100 200 300"));
-        QCOMPARE(g.solveStates.pMoveTexts.size(), size_t(3));
+        QCOMPARE(g.solveStates().pStates.back(), std::string("1>3: 100 200 300"));
+        QCOMPARE(g.solveStates().pMoveTexts.size(), size_t(3));
     }
 
     void exploreModeMoveClearsTheErrorLine() {
@@ -489,7 +489,7 @@ private slots:
         QCOMPARE(f.sound.last(), std::string("doOut.wav"));
         g.Move(4, 3, 1);
         QCOMPARE(g.view.get("lblMoves"), std::string("Move 5:"));
-        QCOMPARE(g.solveStates.pStates.size(), size_t(6));
+        QCOMPARE(g.solveStates().pStates.size(), size_t(6));
         g.setDevMode(WorkMode::epistemic);
         g.mCopyCurrentState_Click();
         QCOMPARE(f.dialogs.lastMessage(),

@@ -300,7 +300,7 @@ private slots:
         QCOMPARE(twin.pCount(), 1LL);
         QCOMPARE(twin.view.get("lblMinimum"), std::string("Minimum unknown"));
         QCOMPARE(twin.view.get("lblMoveFeedback"), std::string("Random starting state"));
-        QCOMPARE(twin.solveStates.pStates.size(), size_t(2));
+        QCOMPARE(twin.solveStates().pStates.size(), size_t(2));
     }
 
     void twinRecordsNothingEvenInAnExperiment() {

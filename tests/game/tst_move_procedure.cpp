@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(g.view.get("txtState"), state);
         QCOMPARE(tags(g), before);
         QCOMPARE(g.towerCount(3), int16_t(10));
-        QCOMPARE(g.solveStates.pStates.size(), size_t(3));
+        QCOMPARE(g.solveStates().pStates.size(), size_t(3));
     }
 
     // Counters never wrap: random moves that would take them past 32767 are refused as a

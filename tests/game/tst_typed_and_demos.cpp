@@ -387,8 +387,8 @@ private slots:
         QCOMPARE(g.view.get("lblMoves"), std::string());
         QCOMPARE(g.view.get("lblScore"), std::string());
         QCOMPARE(f.sound.last(), std::string("info.wav"));
-        QCOMPARE(g.solveStates.pStates, std::vector<std::string>{state});
-        QCOMPARE(g.solveStates.pMoveTexts, std::vector<std::string>{"Initial state"});
+        QCOMPARE(g.solveStates().pStates, std::vector<std::string>{state});
+        QCOMPARE(g.solveStates().pMoveTexts, std::vector<std::string>{"Initial state"});
         for (const char* b : {"cmdbb", "cmdb", "cmdf", "cmdff"}) QVERIFY2(!g.view.isEnabled(b), b);
         // Paste returns to the random state as the game's initial state.
         g.Move(3, 3, 2);

@@ -426,7 +426,7 @@ private slots:
         QCOMPARE(g.moves(), int16_t(0));
         QCOMPARE(text(g, "lblMoveFeedback"), std::string("Random starting state"));
         QCOMPARE(text(g, "lblScore"), std::string("Score: 100%"));  // left as it was
-        QCOMPARE(g.solveStates.pMoveTexts[0], std::string("Initial state"));
+        QCOMPARE(g.solveStates().pMoveTexts[0], std::string("Initial state"));
         QCOMPARE(fakes.sound.last(), std::string("info.wav"));
     }
 
