@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
@@ -13,6 +15,7 @@
 #include <algorithm>
 
 #include "base/platform.h"
+#include "experiment/experiment_setup.h"
 
 namespace formkit {
 
@@ -171,6 +174,20 @@ void centreOn(QWidget* w, const QWidget* opener) {
     }
     const QRect frame = opener->frameGeometry();
     w->move(frame.center() - QPoint(w->width() / 2, w->height() / 2));
+}
+
+QLabel* dataFolderStatus(QMainWindow* form) {
+    auto* label = new QLabel(form->statusBar());
+    label->setObjectName("lbl_DataFolder");
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->statusBar()->addWidget(label, 1);
+    form->statusBar()->setSizeGripEnabled(false);
+    return label;
+}
+
+void showDataFolder(QWidget* window, QLabel* label, const std::string& outputFolder) {
+    label->setText(QString::fromStdString(dataFolderLine(outputFolder)));
+    showWhole(window, label);
 }
 
 }  // namespace formkit

@@ -8,6 +8,8 @@
 #include <QString>
 #include <string>
 
+class QMainWindow;
+
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -39,6 +41,10 @@ QLabel* wrappedLabel(QWidget* parent, const char* name);
 // Widens `window` as far as `label`, a one-line label, needs to show its whole text (a
 // long folder name, say), within the screen.
 void showWhole(QWidget* window, QLabel* label);
+// The one line in `form`'s status bar that says where the data of this run are written.
+QLabel* dataFolderStatus(QMainWindow* form);
+// Shows in `label` of `window` where the data go (`outputFolder`), the whole line in view.
+void showDataFolder(QWidget* window, QLabel* label, const std::string& outputFolder);
 // A named button at its place (twips).
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                     int height);

@@ -128,8 +128,7 @@ void frm_EndExperiment::Form_Load() {
     txtFreeAnswer->setPlainText("I found that...");
     txtDebriefing->clear();
     lblData->clear();
-    lbl_DataFolder->setText(QString::fromStdString(dataFolderLine(g.Output_Folder)));
-    showWhole(this, lbl_DataFolder);
+    showDataFolder(this, lbl_DataFolder, g.Output_Folder);
 
     std::string problems;
     const std::string debriefing = g.Input_Folder + (g.Experiment == 2 ? "ToL_debriefing.txt" : "debriefing.txt");

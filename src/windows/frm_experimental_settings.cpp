@@ -67,11 +67,7 @@ frm_ExperimentalSettings::frm_ExperimentalSettings(QWidget* parent) : QMainWindo
     formmenu::item(mExperiment, "mQuickDefaults", "&Quick defaults", QKeySequence("Ctrl+Q"),
                    [this] { mQuickDefaults_Click(); });
 
-    lbl_DataFolder = new QLabel(statusBar());
-    lbl_DataFolder->setObjectName("lbl_DataFolder");
-    lbl_DataFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    statusBar()->addWidget(lbl_DataFolder, 1);
-    statusBar()->setSizeGripEnabled(false);
+    lbl_DataFolder = dataFolderStatus(this);
 
     resize(px(5220), px(6525) + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     pressOnEnter(this);
@@ -84,7 +80,7 @@ void frm_ExperimentalSettings::Form_Load() {
     txt_ID->setText("99");
     txt_Nr_of_Trials->setText("6");
     lbl_Feedback->clear();
-    showDataFolder(folders::choose().output);
+    showDataFolder(this, lbl_DataFolder, folders::choose().output);
     for (const char* entry : GroupEntries) listGroup->addItem(entry);
     listGroup->setCurrentRow(1);
 }
@@ -92,7 +88,7 @@ void frm_ExperimentalSettings::Form_Load() {
 bool frm_ExperimentalSettings::Initialize() {
     const InitializeOutcome o =
         ::Initialize({txt_ID->text().toStdString(), txt_Nr_of_Trials->text().toStdString(), listGroup->currentRow()});
-    showDataFolder(settings().Output_Folder);
+    showDataFolder(this, lbl_DataFolder, settings().Output_Folder);
     if (o.feedbackSet) lbl_Feedback->setText(QString::fromStdString(o.feedback));
     if (o.ok) lbl_Towers->setText(QString::fromStdString(o.listing));
     // Settings that failed their check must not start a run with what they left behind.
@@ -111,11 +107,6 @@ bool frm_ExperimentalSettings::openFiles() {
     if (error.empty()) return true;
     platform::dialogs().message(error);
     return false;
-}
-
-void frm_ExperimentalSettings::showDataFolder(const std::string& outputFolder) {
-    lbl_DataFolder->setText(QString::fromStdString(dataFolderLine(outputFolder)));
-    showWhole(this, lbl_DataFolder);
 }
 
 void frm_ExperimentalSettings::cmd_Initialize_Click() { Initialize(); }

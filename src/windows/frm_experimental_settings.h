@@ -29,7 +29,6 @@ private:
     // Sizes the summaries and opens the data files; false (after the message) when a file
     // cannot be opened or written, and the window stays.
     bool openFiles();
-    void showDataFolder(const std::string& outputFolder);
 
     QGroupBox* frameSubject;
     QLineEdit* txt_ID;

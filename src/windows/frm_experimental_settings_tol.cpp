@@ -110,11 +110,7 @@ frm_ExperimentalSettings_ToL::frm_ExperimentalSettings_ToL(QWidget* parent) : QM
     formmenu::item(mExperiment, "mQuickDefaults", "&Quick defaults", QKeySequence("Ctrl+Q"),
                    [this] { mQuickDefaults_Click(); });
 
-    lbl_DataFolder = new QLabel(statusBar());
-    lbl_DataFolder->setObjectName("lbl_DataFolder");
-    lbl_DataFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    statusBar()->addWidget(lbl_DataFolder, 1);
-    statusBar()->setSizeGripEnabled(false);
+    lbl_DataFolder = dataFolderStatus(this);
 
     resize(px(7320), px(8700) + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     pressOnEnter(this);
@@ -136,8 +132,7 @@ void frm_ExperimentalSettings_ToL::Form_Load() {
     txtTimeLimit->setText(QString::number(o.Time_Limit));
     comboAttempts->setCurrentIndex(std::clamp<int>(o.Attempts, 1, 3) - 1);
     lbl_Feedback->clear();
-    lbl_DataFolder->setText(q(dataFolderLine(folders::choose().output)));
-    showWhole(this, lbl_DataFolder);
+    showDataFolder(this, lbl_DataFolder, folders::choose().output);
 }
 
 bool frm_ExperimentalSettings_ToL::Initialize() {
@@ -160,8 +155,7 @@ bool frm_ExperimentalSettings_ToL::Initialize() {
         if (QWidget* w = findChild<QWidget*>(q(o.focus))) w->setFocus();
         return false;
     }
-    lbl_DataFolder->setText(q(dataFolderLine(settings().Output_Folder)));
-    showWhole(this, lbl_DataFolder);
+    showDataFolder(this, lbl_DataFolder, settings().Output_Folder);
     lbl_Feedback->setText(q(o.feedback).replace("\r\n", "\n"));
     txtTrials->setPlainText(q(o.listing).replace("\r\n", "\n").mid(1));
     return true;
