@@ -16,7 +16,7 @@ constexpr int16_t PutBack = -1;
 const char* const TrialMenus[] = {"mStart", "mState", "mMode", "mView", "mTV", "mHelp"};
 
 BodyTraits trialTraits() {
-    BodyTraits t = LondonGame::Traits();
+    BodyTraits t = PlainLondonGame::Traits();
     t.countsFailedLifts = true;  // counted and recorded
     return t;
 }
@@ -25,7 +25,7 @@ FieldValue rounded(double seconds) { return FieldValue(roundHalfEven(seconds, 3)
 
 }  // namespace
 
-LondonTrialGame::LondonTrialGame() : LondonGame(trialTraits()) { keepsHeights = false; }
+LondonTrialGame::LondonTrialGame() : PlainLondonGame(trialTraits()) {}
 
 std::string LondonTrialGame::captionText() const {
     const GlobalSettings& g = settings();
@@ -34,11 +34,7 @@ std::string LondonTrialGame::captionText() const {
 }
 
 void LondonTrialGame::openTrials() {
-    ScrollSpeed = 5;
-    objectsEnabled_ = false;
-    copyWindowOptions();
-    if (DiscSuffix == "_5d") DiscSuffix = "";
-    view.Platform = "media/platformS.gif";
+    takeWindowOptions();
     // Solve mode only: the measures count the moves of the solution.
     EpistemicEnabled = 0;
     for (const char* menu : TrialMenus) view.visible[menu] = false;
@@ -63,7 +59,7 @@ bool LondonTrialGame::Load_Trial() {
     if (!chosen->towerType.empty()) g.TowerType = chosen->towerType;
     towers = chosen->towers;
     n = chosen->nrDiscs;
-    MinimumMoves = chosen->minimum;
+    minimum_ = chosen->minimum;
     start_ = g.Problem_Start[static_cast<size_t>(k)];
     Draw_Poles();
     Redraw_Discs();
@@ -84,7 +80,7 @@ void LondonTrialGame::Trial_Shown() {
     setText(key::lblMoveFeedback, "No moves yet");
     trialMoves_ = 0;
     shownAt_ = LastActionTime = now();
-    trial_.emplace(MinimumMoves, planning::limitsOf(settings().Planning), shownAt_);
+    trial_.emplace(minimum_, planning::limitsOf(settings().Planning), shownAt_);
     timerEnabled_ = settings().Planning.Time_Limit > 0;
     showAttempt();
     if (recorder) recorder->trialOpened(settings().Current_Trial);
@@ -130,7 +126,7 @@ void LondonTrialGame::discLifted() {
 
 std::optional<puzzle::Refusal> LondonTrialGame::moveRefusal(int16_t d, int16_t f, int16_t t) const {
     if (f == t) return puzzle::Refusal{PutBack, "", "", true};
-    return LondonGame::moveRefusal(d, f, t);
+    return PlainLondonGame::moveRefusal(d, f, t);
 }
 
 void LondonTrialGame::reportRefusal(const puzzle::Refusal& r) {
@@ -143,7 +139,7 @@ void LondonTrialGame::reportRefusal(const puzzle::Refusal& r) {
     // A full pole, or a larger disc on a smaller one in a Hanoi problem: a refused drop.
     if (ErrorDrops < MaxCount) ++ErrorDrops;
     recordedRefusal("Error_illegal_drop", "Illegal Drop Error duration = ");
-    LondonGame::reportRefusal(r);
+    PlainLondonGame::reportRefusal(r);
 }
 
 void LondonTrialGame::recordMove() {
@@ -169,6 +165,12 @@ void LondonTrialGame::goalTest() {
     } else if (outcome != planning::Outcome::GoesOn) {
         limitReached(outcome);
     }
+}
+
+void LondonTrialGame::demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) {
+    f = 0;
+    t = 0;
+    v = 0;
 }
 
 void LondonTrialGame::limitReached(planning::Outcome why) {
@@ -212,7 +214,7 @@ void LondonTrialGame::restartAttempt() {
 PlanningResult LondonTrialGame::trialResult() const {
     PlanningResult r;
     r.Problem = problem_;
-    r.Minimum = MinimumMoves;
+    r.Minimum = minimum_;
     if (!trial_) return r;
     r.Moves = trial_->moves();
     if (const auto t = trial_->planningTime()) r.PlanTime = FieldValue(roundHalfEven(*t, 3));

@@ -9,9 +9,9 @@
 #include "experiment/planning_files.h"
 #include "experiment/planning_trial.h"
 #include "experiment/trial_recorder.h"
-#include "london/london_game.h"
+#include "london/plain_london_game.h"
 
-class LondonTrialGame : public LondonGame {
+class LondonTrialGame : public PlainLondonGame {
 public:
     LondonTrialGame();
 
@@ -46,6 +46,8 @@ protected:
     void recordEvent(const std::string& event, const FieldValue& duration) override;
     void recordMove() override;
     void goalTest() override;
+    // A trial shows no demonstration: its controls are hidden, and one would move the discs.
+    void demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) override;
 
 private:
     void record(const std::string& event, const FieldValue& duration);
@@ -58,6 +60,7 @@ private:
 
     std::optional<planning::Trial> trial_;
     int16_t problem_ = 0;    // the trial's problem: its place in the file
+    int16_t minimum_ = 0;    // its fewest moves
     std::string start_;      // its start state
     double shownAt_ = 0;     // monotonic seconds: the puzzle first shown
     int16_t trialMoves_ = 0; // moves of all attempts, for the line breaks of the states and moves files

@@ -7,7 +7,7 @@
 #include "london/problem_tables.h"
 #include "puzzle/state_text.h"
 
-LondonTwinGame::LondonTwinGame() { keepsHeights = false; }
+LondonTwinGame::LondonTwinGame() = default;
 
 void LondonTwinGame::Form_Load() {
     GlobalSettings& g = settings();

@@ -1,13 +1,13 @@
 #pragma once
 // The game of the London/Veldmoor twin: a training copy of the main window's puzzle that
 // opens in explore mode on the position and options handed over, or as the display of
-// the goal (a problem's goal, or one it makes by 33 random moves). It differs from the
-// main window's game in its opening, its caption, its demonstration game with its own
-// heights question, and its solution texts; its solved test compares with the goal too.
+// the goal (a problem's goal, or one it makes by 33 random moves). It adds to the plain
+// puzzle its opening, its caption, its demonstration game with its own heights question
+// and its solution texts; its heights are its own.
 #include "london/goal_handover.h"
-#include "london/london_game.h"
+#include "london/plain_london_game.h"
 
-class LondonTwinGame : public LondonGame {
+class LondonTwinGame : public PlainLondonGame {
 public:
     LondonTwinGame();
 

@@ -112,7 +112,7 @@ const Control Layout[] = {
 
 }  // namespace
 
-frm_LondonWindow::frm_LondonWindow(std::unique_ptr<LondonGame> game, WindowId id, QWidget* parent)
+frm_LondonWindow::frm_LondonWindow(std::unique_ptr<PlainLondonGame> game, WindowId id, QWidget* parent)
     : frm_GameWindow(std::move(game), id, parent) {}
 
 void frm_LondonWindow::buildLayout() {

@@ -2,12 +2,12 @@
 // What the London/Veldmoor window and its twin share as windows: the layout table (the
 // twin has the layout of its main window), the window sizes and the backdrop.
 #include "kit/frm_game_window.h"
-#include "london/london_game.h"
+#include "london/plain_london_game.h"
 
 class frm_LondonWindow : public frm_GameWindow {
     Q_OBJECT
 public:
-    LondonGame& game() { return static_cast<LondonGame&>(body()); }
+    PlainLondonGame& game() { return static_cast<PlainLondonGame&>(body()); }
 
     void mMouseOnly_Click();
     void mMouseAndSyntax_Click();
@@ -15,7 +15,7 @@ public:
     void showBackground(QWidget* focus);
 
 protected:
-    frm_LondonWindow(std::unique_ptr<LondonGame> game, WindowId id, QWidget* parent);
+    frm_LondonWindow(std::unique_ptr<PlainLondonGame> game, WindowId id, QWidget* parent);
     void buildLayout();
     void windowCommand(WindowCommand command) override;
     void labelShown(const std::string& name, QLabel* label) override;

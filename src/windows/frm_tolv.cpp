@@ -13,6 +13,7 @@
 #include "kit/form_kit.h"
 #include "kit/ui_window_kit.h"
 #include "kit/windows.h"
+#include "london/london_game.h"
 #include "london/london_trial_game.h"
 
 using gamewindow::MenuItem;
@@ -85,7 +86,7 @@ const gamewindow::Control TrialControls[] = {
 };
 
 // Experiment 2 runs its trials in this window.
-std::unique_ptr<LondonGame> makeGame() {
+std::unique_ptr<PlainLondonGame> makeGame() {
     const GlobalSettings& g = settings();
     if (runMode(g.Running_mode) != RunMode::Experiment || g.Experiment != 2) return std::make_unique<LondonGame>();
     auto trial = std::make_unique<LondonTrialGame>();
@@ -96,6 +97,7 @@ std::unique_ptr<LondonGame> makeGame() {
 }  // namespace
 
 frm_ToLV::frm_ToLV(QWidget* parent) : frm_LondonWindow(makeGame(), WindowId::frm_ToLV, parent) {
+    workbench_ = dynamic_cast<LondonGame*>(&game());
     trial_ = dynamic_cast<LondonTrialGame*>(&game());
     setWindowTitle(" Towers of London/Veldmoor");
     buildLayout();
@@ -111,7 +113,7 @@ frm_ToLV::frm_ToLV(QWidget* parent) : frm_LondonWindow(makeGame(), WindowId::frm
         cropBelow({"lblError", "cmdNext"});
     } else {
         mMouseOnly_Click();
-        run([&] { game().Form_Load(); });
+        run([&] { workbench_->Form_Load(); });
     }
     opened();
 }
@@ -217,13 +219,16 @@ void frm_ToLV::cmdNext_Click() {
 void frm_ToLV::buildMenus() {
     buildMenu(Menu);
     connectSharedMenu();
-    LondonGame& g = game();
-    on("mLoadGame", [this] { Load_Game(); });
-    on("mInitialize", [&g] { g.mInitialize_Click(); });
-    on("mGenerateRandomGoalState", [this] { Generate_Random_Goal(); });
-    on("mTwinTowers", [this] { Open_Twin(); });
-    on("mTowerHeights", [&g] { g.mTowerHeights_Click(); });
-    for (int d = 2; d <= 10; ++d) on(QString("m%1").arg(d), [&g, d] { g.Level(static_cast<int16_t>(d)); });
+    PlainLondonGame& g = game();
+    // A trial's menus are hidden and take none of the workbench's game starts.
+    if (LondonGame* w = workbench_) {
+        on("mLoadGame", [this] { Load_Game(); });
+        on("mInitialize", [w] { w->mInitialize_Click(); });
+        on("mGenerateRandomGoalState", [this] { Generate_Random_Goal(); });
+        on("mTwinTowers", [this] { Open_Twin(); });
+        on("mTowerHeights", [w] { w->mTowerHeights_Click(); });
+        for (int d = 2; d <= 10; ++d) on(QString("m%1").arg(d), [w, d] { w->Level(static_cast<int16_t>(d)); });
+    }
     on("mMainMenu", [] { windows::show(WindowId::frm_SelectTowers); });
     on("mExit", [this] { exitToMenu(); });
     on("mInteractionsEnabled", [&g] { g.setInteractions(true); });
@@ -250,20 +255,22 @@ void frm_ToLV::reopenTwin() {
 }
 
 void frm_ToLV::Open_Twin() {
-    run([&] { game().Open_Twin_HandOver(); });
+    if (!workbench_) return;
+    run([&] { workbench_->Open_Twin_HandOver(); });
     reopenTwin();
 }
 
 void frm_ToLV::Generate_Random_Goal() {
-    run([&] { game().Generate_Random_Goal_HandOver(); });
+    if (!workbench_) return;
+    run([&] { workbench_->Generate_Random_Goal_HandOver(); });
     reopenTwin();  // the twin makes the goal while it opens
-    run([&] { game().Random_Goal_Started(); });
+    run([&] { workbench_->Random_Goal_Started(); });
 }
 
 void frm_ToLV::Load_Game() {
     bool loaded = false;
-    run([&] { loaded = game().Load_Game_HandOver(); });
+    if (workbench_) run([&] { loaded = workbench_->Load_Game_HandOver(); });
     if (!loaded) return;
     reopenTwin();
-    run([&] { game().Loaded_Game_Started(); });
+    run([&] { workbench_->Loaded_Game_Started(); });
 }

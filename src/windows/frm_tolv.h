@@ -4,6 +4,7 @@
 // everything else.
 #include "windows/frm_london_window.h"
 
+class LondonGame;
 class LondonTrialGame;
 
 class frm_ToLV : public frm_LondonWindow {
@@ -14,6 +15,8 @@ public:
     // In experiment 2 the window runs its trials: the game is a trial game and the window
     // has a next-trial button; nullptr in a test game.
     LondonTrialGame* trialGame() const { return trial_; }
+    // The game of the workbench; nullptr in a trial.
+    LondonGame* workbenchGame() const { return workbench_; }
     // The next-trial button: the next problem with its goal display, or the instructions
     // or the end form.
     void cmdNext_Click();
@@ -41,6 +44,7 @@ private:
     void showTrial();
     void placeGoalDisplay();
 
+    LondonGame* workbench_ = nullptr;
     LondonTrialGame* trial_ = nullptr;
     bool trialsBegun_ = false;
 };

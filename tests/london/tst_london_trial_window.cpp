@@ -105,6 +105,23 @@ private slots:
         QVERIFY(goalDisplay() && goalDisplay()->isVisible());
     }
 
+    // The workbench's game starts sit in the hidden menus; reached anyway (a shortcut, an
+    // accessibility tool), they leave the trial's problem and its goal display alone.
+    void theHiddenMenusStartNoOtherGame() {
+        start("", "0", "1");
+        const std::string before = game().stateText();
+        for (const char* item :
+             {"m3", "m7", "mInitialize", "mTowerHeights", "mLoadGame", "mTwinTowers", "mGenerateRandomGoalState"}) {
+            auto* action = window->findChild<QAction*>(item);
+            QVERIFY2(action, item);
+            action->trigger();
+            QCOMPARE(game().stateText(), before);
+            QVERIFY(goalDisplay());
+            QCOMPARE(goalDisplay()->windowTitle(), QString("Showing goal state 1"));
+        }
+        QVERIFY(fakes->dialogs.inputs.empty());
+    }
+
     // A long note (a published set names its source) is shown whole, on as many lines as it
     // needs within the display, instead of running off the display's left edge.
     void aLongNoteIsShownWhole() {

@@ -6,6 +6,7 @@
 #include "base/fakes.h"
 #include "base/global_settings.h"
 #include "london/goal_handover.h"
+#include "london/london_game.h"
 #include "london/london_twin_game.h"
 #include "london/problem_tables.h"
 
