@@ -85,8 +85,8 @@ int main() {
     perMove.reserve(Moves);
     // The smallest disc back and forth between A and B: every move is legal and recorded.
     auto step = [&game] {
-        const int16_t from = game.topDisc(1) == game.n ? 1 : 2;
-        game.Move(game.n, from, int16_t(3 - from));
+        const int16_t from = game.topDisc(1) == game.nrDiscs() ? 1 : 2;
+        game.Move(game.nrDiscs(), from, int16_t(3 - from));
     };
     for (int k = 0; k < Moves; ++k) {
         recorder.current = 0;

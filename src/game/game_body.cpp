@@ -11,7 +11,7 @@ double roundedSeconds(double seconds) { return roundHalfEven(seconds, 3); }
 
 std::string secondsText(double seconds) { return float32Text(static_cast<float>(roundHalfEven(seconds, 3))); }
 
-GameBody::GameBody(BodyTraits t) : view(t.puzzle.slotsPerTower * 3), traits(t) {
+GameBody::GameBody(BodyTraits t) : view(t.puzzle.slotsPerTower * 3), traits_(t) {
     const std::pair<ViewKey, const char*> initialTexts[] = {
         {key::txtSyntax, "d on t"}, {key::txtDisc, "d1"}, {key::txtFrom, "t1"}, {key::txtTo, "t2"},
         {key::txt_d1, "d1"},        {key::txt_t2, "t2"},  {key::txtt1, "t1"},   {key::txtt2, "t2"},

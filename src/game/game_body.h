@@ -89,16 +89,11 @@ public:
     explicit GameBody(BodyTraits traits);
     virtual ~GameBody() = default;
 
+    // What the window shows: texts, pictures, switches, focus.
     GameView view;
-    GameHost* host = nullptr;
-    const BodyTraits traits;
-
-    int16_t n = 5;  // the window's disc count
-    HistoryTrace trace;
-
-    // Mouse
-    bool disc_lifted = false;
-
+    // The window that shows the game; nullptr while none does (a game tested on its own).
+    void setHost(GameHost* host) { host_ = host; }
+    const BodyTraits& traits() const { return traits_; }
 
     // The time of the input being handled, in seconds of the monotonic clock: the input
     // event's own time, which the window gives for the command that handles the input.
@@ -258,10 +253,24 @@ public:
     int scrollSpeed() const { return ScrollSpeed; }
     void setScrollSpeed(int speed) { ScrollSpeed = speed; }
 
-    long long eCount() const { return trace.eCount; }
-    long long eCurrentMax() const { return trace.eCurrentMax; }
+    // The explore-mode history.
+    const HistoryTrace& trace() const { return trace_; }
+    long long eCount() const { return trace_.eCount; }
+    long long eCurrentMax() const { return trace_.eCurrentMax; }
+    // A mouse interface holds a disc.
+    bool discLifted() const { return discLifted_; }
+    // The window's disc count.
+    int16_t nrDiscs() const { return nrDiscs_; }
+    // Sets the disc count alone (tests place a game on a count before its next start).
+    void setNrDiscs(int16_t discs) { nrDiscs_ = discs; }
 
 protected:
+    GameHost* host_ = nullptr;
+    const BodyTraits traits_;
+    int16_t nrDiscs_ = 5;
+    HistoryTrace trace_;
+    bool discLifted_ = false;
+
     WorkMode DevMode = WorkMode::pragmatic;
     int16_t Moves = 0;
     int16_t ErrorLifts = 0, ErrorDrops = 0;
@@ -351,7 +360,7 @@ protected:
     // whose attempt has run out of time takes none.
     virtual bool takesTowerAction() { return true; }
     // A disc has just been lifted by a mouse interface.
-    virtual void discLifted() {}
+    virtual void onDiscLifted() {}
     // The mode switches' own part, after the mode has changed: texts, and where a window
     // keeps them, times and records.
     virtual void exploreEntered();
@@ -391,7 +400,7 @@ private:
 template <class Tower>
 void GameBody::drawDiscs(const puzzle::Position<Tower>& towers) {
     letGo();  // the held disc's picture goes back to its slot
-    const int perTower = traits.puzzle.slotsPerTower;
+    const int perTower = traits_.puzzle.slotsPerTower;
     for (size_t s = 1; s < view.DiscSpace.size(); ++s) view.DiscSpace[s] = SlotView{};
     for (int t = 1; t <= 3; ++t) {
         for (int k = 1; k <= towers[t].Count && k <= perTower; ++k) {

@@ -75,7 +75,7 @@ void GameBody::cmdInitiate_Click() {
     const std::string text = view.get(key::txtRndNr);
     long long count = 0;
     if (text.empty()) {
-        count = static_cast<long long>(std::floor(platform::random().next() * traits.randomCountFactor) + 1) * n;
+        count = static_cast<long long>(std::floor(platform::random().next() * traits_.randomCountFactor) + 1) * nrDiscs_;
     } else {
         const auto number = wholeFromText(text);
         if (!number || *number < 0) {
@@ -103,7 +103,7 @@ void GameBody::cmdSolve_Click() {
     if (f >= 1 && f <= 3) Solve_Recursive(f, t, v, 1);
     // A window steps the demonstration by its timer and stays alive between the moves;
     // without one it runs to its end here.
-    demoStepped_ = host && host->runDemonstration();
+    demoStepped_ = host_ && host_->runDemonstration();
     if (!demoStepped_) {
         while (demoStep()) {}
     }
@@ -112,8 +112,8 @@ void GameBody::cmdSolve_Click() {
 // The moves of the recursive solution, in the order they are made; the recursion does not
 // look at the position, so moves a rule refuses are passed on as well.
 void GameBody::Solve_Recursive(int16_t f, int16_t t, int16_t v, int16_t k) {
-    if (k >= n) {
-        demoMoves_.push_back({n, f, t});
+    if (k >= nrDiscs_) {
+        demoMoves_.push_back({nrDiscs_, f, t});
         return;
     }
     Solve_Recursive(f, v, t, static_cast<int16_t>(k + 1));
@@ -141,7 +141,7 @@ void GameBody::stopDemonstration() {
 
 void GameBody::Demo_Pause() {
     // A stepping window repaints and waits between the steps itself.
-    if (!host || demoStepped_) return;
-    host->repaintNow();
-    if (ScrollSpeed > 0) host->pause(demoPauseSeconds());
+    if (!host_ || demoStepped_) return;
+    host_->repaintNow();
+    if (ScrollSpeed > 0) host_->pause(demoPauseSeconds());
 }

@@ -33,7 +33,7 @@ void GameBody::switchToExplore() {
     if (DevMode != WorkMode::pragmatic) return;
     exploreByShift_ = false;
     Build_State();
-    trace.start(CurrentState);
+    trace_.start(CurrentState);
     setText(key::lblMoves, "");
     setError("");
     setText(key::lbl_eCount, "0");
@@ -43,15 +43,15 @@ void GameBody::switchToExplore() {
 }
 
 void GameBody::exploreEntered() {
-    setText(key::lblMoveFeedback, traits.exploreFeedback);
+    setText(key::lblMoveFeedback, traits_.exploreFeedback);
     setText(key::lblThisMove, "");
 }
 
 void GameBody::switchToSolve() {
     if (DevMode != WorkMode::epistemic) return;
     letGo();
-    Restore_State(trace.firstState());
-    trace.rewind();
+    Restore_State(trace_.firstState());
+    trace_.rewind();
     setText(key::lblMoves, "");
     setError("");
     DevMode = WorkMode::pragmatic;
@@ -68,20 +68,20 @@ void GameBody::solveReturned() {
 
 void GameBody::historyStep(HistoryTrace::Step step) {
     if (DevMode != WorkMode::epistemic) return;
-    const long long before = trace.eCount;
-    if (!trace.step(step)) return;
+    const long long before = trace_.eCount;
+    if (!trace_.step(step)) return;
     // A refused restore (10 discs) keeps the shown index with the position it describes.
-    if (!Restore_State(trace.state())) {
-        trace.eCount = before;
+    if (!Restore_State(trace_.state())) {
+        trace_.eCount = before;
         return;
     }
     const bool jump = step == HistoryTrace::Step::First || step == HistoryTrace::Step::Last;
     play(jump ? "kloink.wav" : "clack.wav");
-    setText(key::lblMoves, "Exploration move " + std::to_string(trace.eCount) + ":");
-    setText(key::lblMoveFeedback, trace.moveText());
-    setText(key::lbl_eCount, "eCount = " + std::to_string(trace.eCount));
-    setText(key::lblThisMove, trace.moveText());
-    setHistoryButtons(trace.canGoBack(), trace.canGoForward());
+    setText(key::lblMoves, "Exploration move " + std::to_string(trace_.eCount) + ":");
+    setText(key::lblMoveFeedback, trace_.moveText());
+    setText(key::lbl_eCount, "eCount = " + std::to_string(trace_.eCount));
+    setText(key::lblThisMove, trace_.moveText());
+    setHistoryButtons(trace_.canGoBack(), trace_.canGoForward());
 }
 
 void GameBody::keyDown(int keyCode, int shiftState) {

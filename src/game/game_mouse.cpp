@@ -4,30 +4,30 @@
 #include "puzzle/rules.h"
 
 int16_t GameBody::Tower_Of_X(int x) const {
-    if (x < traits.puzzle.towerLeft[2]) return 1;
-    if (x > traits.puzzle.towerLeft[3]) return 3;
+    if (x < traits_.puzzle.towerLeft[2]) return 1;
+    if (x > traits_.puzzle.towerLeft[3]) return 3;
     return 2;  // exactly on C's left edge counts as B
 }
 
 void GameBody::Tower_Action(int16_t t) {
     if (!takesTowerAction()) return;
     onTowerAction();
-    if (!disc_lifted) {
+    if (!discLifted_) {
         FromTower = t;
         SelectedDisc = topDisc(t);
         if (const auto refusal = puzzle::checkLift(SelectedDisc, t)) {
             setError(refusal->message);
-            if (traits.countsFailedLifts) {
+            if (traits_.countsFailedLifts) {
                 if (ErrorLifts < MaxCount) ++ErrorLifts;
                 recordedRefusal("Error_illegal_lift", "Illegal lift Error duration = ");
             }
             play(refusal->sound);
             return;
         }
-        disc_lifted = true;
-        view.DiscSpace[towerCount(t) + traits.puzzle.slotsPerTower * (t - 1)].picture = "";
+        discLifted_ = true;
+        view.DiscSpace[towerCount(t) + traits_.puzzle.slotsPerTower * (t - 1)].picture = "";
         view.HoverDisc[t] = discPicture(SelectedDisc);
-        discLifted();
+        onDiscLifted();
         return;
     }
     ToTower = t;
@@ -36,7 +36,7 @@ void GameBody::Tower_Action(int16_t t) {
 }
 
 void GameBody::letGo() {
-    disc_lifted = false;
+    discLifted_ = false;
     for (int k = 1; k <= 3; ++k) view.HoverDisc[k] = "";
 }
 
@@ -45,8 +45,8 @@ void GameBody::pointerTrace(const char* action, int x, int y, const std::string&
     setText(key::lblX, std::to_string(x));
     setText(key::lblY, std::to_string(y));
     setText(key::lblIndex, index);
-    if (traits.tracesDiscLifted)
-        setText(key::lblDiscLifted, std::string("disc_lifted = ") + (disc_lifted ? "True" : "False"));
+    if (traits_.tracesDiscLifted)
+        setText(key::lblDiscLifted, std::string("disc_lifted = ") + (discLifted_ ? "True" : "False"));
 }
 
 void GameBody::refuseMouseInSolveMode(bool) {
@@ -55,7 +55,7 @@ void GameBody::refuseMouseInSolveMode(bool) {
 }
 
 void GameBody::Puzzle_Down(int x, int y) {
-    if (disc_lifted && !traits.pressWhileHeldDrops) return;
+    if (discLifted_ && !traits_.pressWhileHeldDrops) return;
     puzzleButton("MouseDown", x, y);
 }
 
@@ -79,21 +79,21 @@ void GameBody::Puzzle_Move(int x, int y) {
 }
 
 void GameBody::DiscSpace_Down(int s, int x) {
-    const int t = (s - 1) / traits.puzzle.slotsPerTower + 1;
+    const int t = (s - 1) / traits_.puzzle.slotsPerTower + 1;
     if (view.isChecked(key::CheckIndicateDisc) && view.DiscSpace[s].tag != std::to_string(topDisc(t))) {
         message("This is not the top Disc of this Tower.");
         return;
     }
-    Puzzle_Down(traits.puzzle.slotLeft + x + traits.puzzle.towerLeft[t], 0);
+    Puzzle_Down(traits_.puzzle.slotLeft + x + traits_.puzzle.towerLeft[t], 0);
 }
 
 void GameBody::DiscSpace_Up(int s, int x) {
-    Puzzle_Up(traits.puzzle.slotLeft + x + traits.puzzle.towerLeft[(s - 1) / traits.puzzle.slotsPerTower + 1], 0);
+    Puzzle_Up(traits_.puzzle.slotLeft + x + traits_.puzzle.towerLeft[(s - 1) / traits_.puzzle.slotsPerTower + 1], 0);
 }
 
-void GameBody::Pole_Down(int t, int x) { Puzzle_Down(traits.puzzle.poleLeft + x + traits.puzzle.towerLeft[t], 0); }
+void GameBody::Pole_Down(int t, int x) { Puzzle_Down(traits_.puzzle.poleLeft + x + traits_.puzzle.towerLeft[t], 0); }
 
-void GameBody::Pole_Up(int t, int x) { Puzzle_Up(traits.puzzle.poleLeft + x + traits.puzzle.towerLeft[t], 0); }
+void GameBody::Pole_Up(int t, int x) { Puzzle_Up(traits_.puzzle.poleLeft + x + traits_.puzzle.towerLeft[t], 0); }
 
 void GameBody::lbl_zone_Click(int t) { Tower_Action(static_cast<int16_t>(t)); }
 
@@ -104,6 +104,6 @@ void GameBody::lbl_zone_Move(int t) {
 }
 
 void GameBody::Show_Hover(int t) {
-    if (!disc_lifted) return;
+    if (!discLifted_) return;
     for (int k = 1; k <= 3; ++k) view.HoverDisc[k] = (k == t) ? discPicture(SelectedDisc) : "";
 }

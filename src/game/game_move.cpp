@@ -82,7 +82,7 @@ void GameBody::Move(int16_t d, int16_t f, int16_t t) {
     LastMove = moveCode(d, f, t);
     const std::string moveText =
         "Disc " + std::to_string(d) + " from Tower " + puzzle::towerLetter(f) + " to Tower " + puzzle::towerLetter(t);
-    if (traits.clearsFeedbackLine) setText(key::lblFeedback, "");
+    if (traits_.clearsFeedbackLine) setText(key::lblFeedback, "");
     play("clack.wav");
 
     if (solveMode) {
@@ -91,7 +91,7 @@ void GameBody::Move(int16_t d, int16_t f, int16_t t) {
         scoreMove();
         setText(key::lblMoves, "Move " + std::to_string(Moves) + ":");
         setText(key::lblMoveFeedback, moveText);
-        if (traits.solveMoveClearsError) setError("");
+        if (traits_.solveMoveClearsError) setError("");
         setText(key::lbl_pCount, "pCount = " + std::to_string(pCount_));
         setText(key::lblThisMove, LastMove);
         Build_State();
@@ -100,17 +100,17 @@ void GameBody::Move(int16_t d, int16_t f, int16_t t) {
         solveStates_.store(pCount_, CurrentState, moveText);
     } else if (DevMode == WorkMode::epistemic) {
         Build_State();
-        trace.add(CurrentState, moveText);
+        trace_.add(CurrentState, moveText);
         ++eTotal_;
-        const bool named = traits.namedExploreCounters;
-        setText(key::lblMoves, "Exploration move " + std::to_string(trace.eCount) + ":");
+        const bool named = traits_.namedExploreCounters;
+        setText(key::lblMoves, "Exploration move " + std::to_string(trace_.eCount) + ":");
         setText(key::lblMoveFeedback, moveText);
         setError("");
-        setText(key::lbl_eCount, (named ? "eCount = " : "") + std::to_string(trace.eCount));
-        if (traits.explorePCount) setText(key::lbl_pCount, std::to_string(pCount_));
+        setText(key::lbl_eCount, (named ? "eCount = " : "") + std::to_string(trace_.eCount));
+        if (traits_.explorePCount) setText(key::lbl_pCount, std::to_string(pCount_));
         setText(key::lblThisMove, LastMove);
-        setText(key::lbl_eCurrentMax, (named ? "eCurrentMax = " : "") + std::to_string(trace.eCurrentMax));
-        if (traits.exploreTotal) setText(key::lbl_eTotal, (named ? "eTotal = " : "") + std::to_string(eTotal_));
+        setText(key::lbl_eCurrentMax, (named ? "eCurrentMax = " : "") + std::to_string(trace_.eCurrentMax));
+        if (traits_.exploreTotal) setText(key::lbl_eTotal, (named ? "eTotal = " : "") + std::to_string(eTotal_));
         setText(key::txtState, CurrentState);
         recordMove();
         setHistoryButtons(true, false);
@@ -130,11 +130,11 @@ void GameBody::goalTest() {
     } else if (!solvedInSolve()) {
         return;
     }
-    if (traits.clearsFeedbackLine) setText(key::lblFeedback, "");
+    if (traits_.clearsFeedbackLine) setText(key::lblFeedback, "");
 }
 
 void GameBody::Move_Disc_Picture(int16_t d, int16_t f, int16_t t) {
-    const int perTower = traits.puzzle.slotsPerTower;
+    const int perTower = traits_.puzzle.slotsPerTower;
     auto slot = [&](int16_t tower, int k) -> SlotView* {
         if (tower < 1 || tower > 3 || k < 1 || k > perTower) return nullptr;
         return &view.DiscSpace[static_cast<size_t>(k + perTower * (tower - 1))];
@@ -151,12 +151,12 @@ void GameBody::Move_Disc_Picture(int16_t d, int16_t f, int16_t t) {
 void GameBody::resetCounters() {
     Moves = 0;
     pCount_ = 0;
-    trace.rewind();
+    trace_.rewind();
     eTotal_ = 0;
     ErrorDrops = ErrorLifts = 0;
     CopiedMove = -1;
     CopiedScore = -1;
-    disc_lifted = false;
+    discLifted_ = false;
     HoverTower = PrevHoverTower = 0;
     DevMode = WorkMode::pragmatic;
     LastMove = "nil";
@@ -166,20 +166,20 @@ void GameBody::resetCounters() {
 }
 
 void GameBody::message(const std::string& text, const std::string& title, platform::Icon icon) {
-    if (host) host->showNow();
+    if (host_) host_->showNow();
     platform::dialogs().message(text, title, icon);
 }
 
 std::string GameBody::input(const std::string& prompt, const std::string& title, const std::string& answer) {
-    if (host) host->showNow();
+    if (host_) host_->showNow();
     return platform::dialogs().input(prompt, title, answer);
 }
 
 void GameBody::playStartSound() {
     // Beyond 1 to 10 discs a Hanoi window sounds as for the nearest count; a London/Veldmoor
     // window stays silent.
-    if (traits.startSounds == BodyTraits::StartSounds::Hanoi)
-        play(StartSoundByDiscs[n < 1 ? 1 : n > 10 ? 10 : n].hanoi);
-    else if (n >= 1 && n <= 10)
-        play(StartSoundByDiscs[n].london);
+    if (traits_.startSounds == BodyTraits::StartSounds::Hanoi)
+        play(StartSoundByDiscs[nrDiscs_ < 1 ? 1 : nrDiscs_ > 10 ? 10 : nrDiscs_].hanoi);
+    else if (nrDiscs_ >= 1 && nrDiscs_ <= 10)
+        play(StartSoundByDiscs[nrDiscs_].london);
 }

@@ -15,8 +15,8 @@ const char* const TowersError = "Syntax Error: Please indicate the Towers by the
 int16_t GameBody::towerOfDisc(int16_t d) const {
     const std::string tag = std::to_string(d);
     for (int t = 1; t <= 3; ++t)
-        for (int k = 1; k <= traits.puzzle.slotsPerTower; ++k)
-            if (view.DiscSpace[k + traits.puzzle.slotsPerTower * (t - 1)].tag == tag) return static_cast<int16_t>(t);
+        for (int k = 1; k <= traits_.puzzle.slotsPerTower; ++k)
+            if (view.DiscSpace[k + traits_.puzzle.slotsPerTower * (t - 1)].tag == tag) return static_cast<int16_t>(t);
     return FromTower;  // not on any slot: the move procedure refuses the disc
 }
 
@@ -33,7 +33,7 @@ void GameBody::cmdDo_Click() {
     const unsigned char first = static_cast<unsigned char>(text.front());
     const char last = static_cast<char>(std::toupper(static_cast<unsigned char>(text.back())));
     if (first < '0' || first > '9') {
-        setError("Syntax Error: Please indicate the Disc to move by its number (1 to " + std::to_string(n) +
+        setError("Syntax Error: Please indicate the Disc to move by its number (1 to " + std::to_string(nrDiscs_) +
                  " ; '0' for '10').");
         play("error0.wav");
         return;
@@ -129,7 +129,7 @@ void GameBody::towersCommand(std::optional<int16_t> f, std::optional<int16_t> t,
 
 void GameBody::cmdPronto_Click() {
     towersCommand(towerOfChar(view.get(key::txtt1), true), towerOfChar(view.get(key::txtt2), true), {key::txtt1, key::txtt2},
-                  traits.prontoRecordsEmptyTower);
+                  traits_.prontoRecordsEmptyTower);
 }
 
 void GameBody::cmdExecute_Click() {

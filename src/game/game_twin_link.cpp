@@ -8,7 +8,7 @@ void GameBody::Write_Twin_HandOver() {
     Build_State();
     GlobalSettings& g = settings();
     g.Twin_State = CurrentState;
-    g.nr_discs = std::to_string(n);
+    g.nr_discs = std::to_string(nrDiscs_);
     g.Twin_Move_Count = std::to_string(Moves);
     g.Sounds_On = SoundsOn;
     g.Disc_Type_Suffix = DiscSuffix;

@@ -34,7 +34,7 @@ bool HanoiGame::experiment() const { return RunningMode == RunMode::Experiment; 
 void HanoiGame::Form_Load() {
     EpistemicEnabled = -1;
     ShowMenus();
-    n = discsFromSettings();
+    nrDiscs_ = discsFromSettings();
     copyWindowOptions();
     RunningMode = runMode(settings().Running_mode);
 }
@@ -42,7 +42,7 @@ void HanoiGame::Form_Load() {
 void HanoiGame::openWindow() {
     Form_Load();
     auto window = [this](GameHost::WindowCommand c) {
-        if (host) host->windowCommand(c);
+        if (host_) host_->windowCommand(c);
     };
     const RunMode mode = RunningMode;
     if (mode == RunMode::Experiment) {
@@ -82,7 +82,7 @@ std::string HanoiGame::moveCode(int16_t d, int16_t f, int16_t t) const {
 }
 
 void HanoiGame::exploreEntered() {
-    setText(key::lblMoveFeedback, traits.exploreFeedback);
+    setText(key::lblMoveFeedback, traits_.exploreFeedback);
     trial_.exploreEntered();
 }
 
@@ -109,8 +109,8 @@ bool HanoiGame::solvedInSolve() {
 }
 
 void HanoiGame::showCounters() {
-    setText(key::lbl_eCount, std::to_string(trace.eCount));
-    setText(key::lbl_eCurrentMax, std::to_string(trace.eCurrentMax));
+    setText(key::lbl_eCount, std::to_string(trace_.eCount));
+    setText(key::lbl_eCurrentMax, std::to_string(trace_.eCurrentMax));
     setText(key::lbl_eTotal, std::to_string(eTotal_));
     setText(key::lbl_pCount, std::to_string(pCount_));
 }
@@ -134,7 +134,7 @@ void HanoiGame::New_Game() {
             setText(key::FrameTrial, "Trial  " + std::to_string(g.Current_Trial));
             setText(key::lblMoves, "");
             showCounters();
-            Minimum = static_cast<int16_t>(puzzle::hanoiMinimum(n));
+            Minimum = static_cast<int16_t>(puzzle::hanoiMinimum(nrDiscs_));
             setText(key::lblMinimum, "Minimum = " + std::to_string(Minimum));
             trial_.setScoringMinimum(Minimum);
         }
@@ -148,8 +148,8 @@ void HanoiGame::New_Game() {
     Draw_Hanoi_Poles();
     for (int t = 1; t <= 3; ++t) view.TowerBackground[t] = "";
     setText(key::lblMoveFeedback, "Try to move all discs to tower " + puzzle::towerLetter(TargetTower));
-    if (n == 5) DiscSuffix = "_5d";
-    towers = puzzle::initialHanoiPosition(n, SourceTower);
+    if (nrDiscs_ == 5) DiscSuffix = "_5d";
+    towers = puzzle::initialHanoiPosition(nrDiscs_, SourceTower);
     playStartSound();
     Build_State();
     setText(key::txtState, CurrentState);

@@ -67,7 +67,7 @@ bool HanoiTrial::closed() {
     // still decide; ending here keeps what was recorded and goes to the end form.
     const std::string failed = recorder_->newWriteFailures();
     if (failed.empty()) return true;
-    if (game_.host) game_.host->showNow();
+    if (game_.host_) game_.host_->showNow();
     return platform::dialogs().confirm(trials::writeFailureQuestion(failed), trials::WriteFailureTitle);
 }
 
@@ -76,7 +76,7 @@ bool HanoiTrial::closed() {
 void HanoiTrial::timeMove() {
     startAwaitsScreen_ = false;
     const double at = now();
-    const double since = (game_.pCount_ == 0 && game_.trace.eCount == 0) ? at - TrialStart_ : at - game_.LastActionTime;
+    const double since = (game_.pCount_ == 0 && game_.trace_.eCount == 0) ? at - TrialStart_ : at - game_.LastActionTime;
     this_move_duration_ = roundedSeconds(since);
     game_.LastActionTime = at;
     game_.setText(key::lbl_duration, "this_move_duration = " + secondsText(this_move_duration_));
@@ -131,9 +131,9 @@ void HanoiTrial::solveReturned() {
     pModeStart_ = at;
     eTime_ += at - eModeStart_;
     game_.setText(key::lblMoveFeedback, "Switching back to Move " + std::to_string(game_.Moves) + " in Solution mode");
-    game_.setText(key::lbl_eCount, std::to_string(game_.trace.eCount));
+    game_.setText(key::lbl_eCount, std::to_string(game_.trace_.eCount));
     game_.setText(key::lbl_pCount, std::to_string(game_.pCount_));
-    game_.setText(key::lbl_eCurrentMax, std::to_string(game_.trace.eCurrentMax));
+    game_.setText(key::lbl_eCurrentMax, std::to_string(game_.trace_.eCurrentMax));
     game_.setText(key::lbl_eTotal, std::to_string(game_.eTotal_));
     game_.setText(key::lblThisMove, "Switched: epistemic > pragmatic mode");
     const double since = at - eModeStart_;
@@ -193,7 +193,7 @@ void HanoiTrial::solvedInExperiment() {
 TrialResult HanoiTrial::result() const {
     TrialResult r;
     r.trial = settings().Current_Trial;
-    r.discs = game_.n;
+    r.discs = game_.nrDiscs_;
     r.source = game_.SourceTower;
     r.target = game_.TargetTower;
     r.f_dd_l = f_dd_l_;

@@ -54,11 +54,11 @@ void HanoiTwinGame::Form_Load() {
     view.Pole[TargetTower] = "media/PoleBlue.gif";
     // The twin takes only a count its towers hold.
     const int16_t discs = discsFromSettings();
-    n = discs >= 1 && discs <= 10 ? discs : 5;
+    nrDiscs_ = discs >= 1 && discs <= 10 ? discs : 5;
     // Read as "Translate" reads a state text; with 10 discs the towers stay empty.
     Restore_State(g.Twin_State);
     readTwinHandOver();
-    if (host) host->windowCommand(GameHost::WindowCommand::MouseOnly);
+    if (host_) host_->windowCommand(GameHost::WindowCommand::MouseOnly);
     setText(key::lblMoveFeedback, "Parallel version launched in training mode.");
     for (ViewKey name : {key::lblMoves, key::lblMinimum, key::lblScore, key::lblTimeToSolve, key::lblError, key::txtSyntax})
         setText(name, "");
@@ -118,8 +118,8 @@ void HanoiTwinGame::New_Twin_Game() {
     for (ViewKey name : {key::lblMoves, key::lblScore, key::lblTimeToSolve, key::lbl_eCount, key::lbl_eCurrentMax, key::lbl_pCount})
         setText(name, "");
     setText(key::lblMoveFeedback, "No moves yet");
-    towers = puzzle::initialHanoiPosition(n, 1);
-    Minimum = static_cast<int16_t>(puzzle::hanoiMinimum(n));
+    towers = puzzle::initialHanoiPosition(nrDiscs_, 1);
+    Minimum = static_cast<int16_t>(puzzle::hanoiMinimum(nrDiscs_));
     setText(key::lblMinimum, "Minimum = " + std::to_string(Minimum));
     Build_State();
     setText(key::txtState, CurrentState);

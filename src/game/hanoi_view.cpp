@@ -8,7 +8,7 @@
 // State text and view commands ------------------------------------------------------
 
 void HanoiGame::mFive_discriminable_discs_Click() {
-    if (n != 5) {
+    if (nrDiscs_ != 5) {
         message("This option only applies to problems with exactly five (5) discs.");
         return;
     }
@@ -18,7 +18,7 @@ void HanoiGame::mFive_discriminable_discs_Click() {
 }
 
 void HanoiGame::Level(int16_t discs) {
-    n = discs;
+    nrDiscs_ = discs;
     New_Game();
     Redraw_Discs();
 }
@@ -70,7 +70,7 @@ void HanoiGame::mMenus_Click() {
 void HanoiGame::resetForRandomState() {
     Moves = 0;
     pCount_ = 0;
-    trace.rewind();
+    trace_.rewind();
     CopiedMove = 0;
     CopiedScore = 0;  // a paste returns to the random state with the score it had then
     setHistoryButtons(false, false);
@@ -81,7 +81,7 @@ void HanoiGame::resetForRandomState() {
     Minimum = -1;
     setText(key::lblMinimum, "Minimum unknown");
     // Without a minimum the final score is measured against the fewest moves from here.
-    trial_.randomState(static_cast<int16_t>(puzzle::hanoiDistance(towers, n, TargetTower)));
+    trial_.randomState(static_cast<int16_t>(puzzle::hanoiDistance(towers, nrDiscs_, TargetTower)));
     view.TowerBackground[TargetTower] = "";
 }
 

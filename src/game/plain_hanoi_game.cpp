@@ -42,35 +42,35 @@ std::string PlainHanoiGame::discPicture(int16_t d) const {
     return "media/disc_" + std::to_string(d) + DiscSuffix + ".gif";
 }
 
-std::string PlainHanoiGame::stateText() const { return puzzle::buildHanoiState(towers, n, SourceTower, TargetTower); }
+std::string PlainHanoiGame::stateText() const { return puzzle::buildHanoiState(towers, nrDiscs_, SourceTower, TargetTower); }
 
-int16_t PlainHanoiGame::topDisc(int16_t tower) const { return puzzle::topDisc(towers[tower], n); }
+int16_t PlainHanoiGame::topDisc(int16_t tower) const { return puzzle::topDisc(towers[tower], nrDiscs_); }
 
 std::optional<puzzle::Refusal> PlainHanoiGame::moveRefusal(int16_t d, int16_t f, int16_t t) const {
-    return puzzle::checkMove(towers, n, moveRules, d, f, t);
+    return puzzle::checkMove(towers, nrDiscs_, moveRules, d, f, t);
 }
 
 bool PlainHanoiGame::applyMove(int16_t d, int16_t f, int16_t t) { return puzzle::applyMove(towers, d, f, t); }
 
-bool PlainHanoiGame::isSolved() const { return puzzle::hanoiSolved(towers, n, TargetTower); }
+bool PlainHanoiGame::isSolved() const { return puzzle::hanoiSolved(towers, nrDiscs_, TargetTower); }
 
 void PlainHanoiGame::Redraw_Discs() {
     // The five discriminable discs exist for five discs only.
-    if (!keepsDiscSuffix && (DiscSuffix == "_5d" || DiscSuffix == "_blue") && n != 5) DiscSuffix = "";
+    if (!keepsDiscSuffix && (DiscSuffix == "_5d" || DiscSuffix == "_blue") && nrDiscs_ != 5) DiscSuffix = "";
     drawDiscs(towers);
 }
 
 void PlainHanoiGame::Draw_Hanoi_Poles() {
     for (int t = 1; t <= 3; ++t) view.Pole[t] = "media/pole.gif";
     view.Pole[TargetTower] = "media/PoleBlue.gif";
-    if (shortPolesOnlyForFive ? n == 5 : n <= 5) {
+    if (shortPolesOnlyForFive ? nrDiscs_ == 5 : nrDiscs_ <= 5) {
         for (int t = 1; t <= 3; ++t) view.Pole[t] = "media/pole_5d.gif";
         view.Pole[TargetTower] = "media/pole_5d_c.gif";
     }
 }
 
 bool PlainHanoiGame::Restore_State(const std::string& text) {
-    auto read = puzzle::readHanoiState(text, n, towers);
+    auto read = puzzle::readHanoiState(text, nrDiscs_, towers);
     if (!read.ok()) {
         if (read.failure == puzzle::ReadFailure::TenDiscs)
             message(read.message);
@@ -90,17 +90,17 @@ bool PlainHanoiGame::Restore_State(const std::string& text) {
 
 void PlainHanoiGame::placeRandomDiscs() {
     towers = puzzle::HanoiPosition{};
-    for (int16_t d = 1; d <= n; ++d) {
+    for (int16_t d = 1; d <= nrDiscs_; ++d) {
         const int16_t t = drawTower();
         towers[t].Slot[++towers[t].Count] = d;
     }
 }
 
-bool PlainHanoiGame::randomStateSolved() const { return puzzle::hanoiSolved(towers, n, TargetTower); }
+bool PlainHanoiGame::randomStateSolved() const { return puzzle::hanoiSolved(towers, nrDiscs_, TargetTower); }
 
 bool PlainHanoiGame::randomMoveAllowed(int16_t f, int16_t t) const {
     // A smaller disc (higher number) on top of t rules the move out before the rules do.
     if (topDisc(t) > topDisc(f)) return false;
-    return !puzzle::checkMove(towers, n, puzzle::Rules::hanoiWindow(), topDisc(f), f, t).has_value();
+    return !puzzle::checkMove(towers, nrDiscs_, puzzle::Rules::hanoiWindow(), topDisc(f), f, t).has_value();
 }
 

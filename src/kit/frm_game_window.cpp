@@ -54,14 +54,14 @@ const char* const TypedBoxes[] = {"txtState", "txtSyntax", "txtRndNr", "txtTime_
 }  // namespace
 
 frm_GameWindow::frm_GameWindow(std::unique_ptr<GameBody> game, WindowId id, QWidget* parent)
-    : QMainWindow(parent), game_(std::move(game)), shown_(game_->traits.puzzle.slotsPerTower * 3) {
+    : QMainWindow(parent), game_(std::move(game)), shown_(game_->traits().puzzle.slotsPerTower * 3) {
     // The keyboard preview watches this window and every control it gets (each one as it
     // is added), never the events of other windows.
     watch(this);
     setObjectName(windowName(id));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(kit::font("MS Sans Serif", 8.25));
-    game_->host = this;
+    game_->setHost(this);
     central_ = new QWidget(this);
     setCentralWidget(central_);
     Timer1.setObjectName("Timer1");
@@ -82,7 +82,7 @@ void frm_GameWindow::watch(QObject* widget) {
     for (QWidget* child : widget->findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
-frm_GameWindow::~frm_GameWindow() { game_->host = nullptr; }
+frm_GameWindow::~frm_GameWindow() { game_->setHost(nullptr); }
 
 void frm_GameWindow::opened() { loaded_ = true; }
 
@@ -288,7 +288,7 @@ void frm_GameWindow::buildControls(std::span<const gamewindow::Control> rows) {
 }
 
 void frm_GameWindow::buildPuzzleArea() {
-    const PuzzleGeometry& g = game_->traits.puzzle;
+    const PuzzleGeometry& g = game_->traits().puzzle;
     puzzle_ = kit::place(new PuzzleArea(central_, *this), "FrameToH", g.areaLeft, g.areaTop, g.areaWidth, g.areaHeight);
     discSpace_.assign(static_cast<size_t>(g.slotsPerTower * 3 + 1), nullptr);
     widgets_.insert("FrameToH", puzzle_);

@@ -110,7 +110,7 @@ void frm_GameWindow::sync() {
         showPicture(picTower_[t], v.TowerBackground[t], shown_.TowerBackground[t]);
         // Tower objects disabled: their mouse input goes to the puzzle area beneath.
         picTower_[t]->setAttribute(Qt::WA_TransparentForMouseEvents, objectsOff);
-        zone_[t]->setAttribute(Qt::WA_TransparentForMouseEvents, objectsOff && game_->traits.zonesFollowObjects);
+        zone_[t]->setAttribute(Qt::WA_TransparentForMouseEvents, objectsOff && game_->traits().zonesFollowObjects);
     }
     showPicture(static_cast<QLabel*>(widgets_.value("Platform")), v.Platform, shown_.Platform);
     if (auto* speed = static_cast<QScrollBar*>(widgets_.value("ScrollSpeed")); speed && speed->value() != game_->scrollSpeed())

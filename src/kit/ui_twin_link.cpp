@@ -24,7 +24,7 @@ void Synchronize(frm_GameWindow& twin, WindowId mainWindow) {
         twin.sync();  // the box opens over a twin that shows everything before it
         platform::dialogs().message("The original form has to be loaded and visible...");
         // The main window opens with the twin's disc count, so it can read the twin's state.
-        settings().nr_discs = std::to_string(game.n);
+        settings().nr_discs = std::to_string(game.nrDiscs());
         windows::show(mainWindow);
     }
 }

@@ -27,7 +27,7 @@ LondonGame::~LondonGame() {
 }
 
 void LondonGame::Form_Load() {
-    n = discsFromSettings();
+    nrDiscs_ = discsFromSettings();
     takeWindowOptions();
     if (TowerType() == "Veldmoor") askPoleHeights();
     New_Game();
@@ -35,7 +35,7 @@ void LondonGame::Form_Load() {
 }
 
 bool LondonGame::New_Game() {
-    const puzzle::ArrangementResult arranged = puzzle::initialArrangement(n, TowerType(), towers);
+    const puzzle::ArrangementResult arranged = puzzle::initialArrangement(nrDiscs_, TowerType(), towers);
     towers = arranged.towers;
     Draw_Poles();
     if (arranged.outcome != puzzle::Arrangement::Placed) {
@@ -59,13 +59,13 @@ void LondonGame::startTimed(bool resetHistory) {
 
 void LondonGame::askPoleHeights() {
     showFirst();
-    london::Ask_Pole_Heights(towers, settings().TowerType, n);
+    london::Ask_Pole_Heights(towers, settings().TowerType, nrDiscs_);
 }
 
 // Commands ---------------------------------------------------------------------------
 
 void LondonGame::Level(int16_t discs) {
-    n = discs;
+    nrDiscs_ = discs;
     if (TowerType() == "Veldmoor") askPoleHeights();
     New_Game();
     Redraw_Discs();
@@ -132,7 +132,7 @@ bool LondonGame::Load_Game_HandOver() {
     g.Problem_Index = chosen->index;
     if (!chosen->towerType.empty()) g.TowerType = chosen->towerType;
     towers = chosen->towers;
-    n = chosen->nrDiscs;
+    nrDiscs_ = chosen->nrDiscs;
     MinimumMoves = chosen->minimum;
     Draw_Poles();
     Redraw_Discs();

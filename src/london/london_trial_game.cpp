@@ -58,7 +58,7 @@ bool LondonTrialGame::Load_Trial() {
     g.Problem_Index = chosen->index;
     if (!chosen->towerType.empty()) g.TowerType = chosen->towerType;
     towers = chosen->towers;
-    n = chosen->nrDiscs;
+    nrDiscs_ = chosen->nrDiscs;
     minimum_ = chosen->minimum;
     start_ = g.Problem_Start[static_cast<size_t>(k)];
     Draw_Poles();
@@ -120,7 +120,7 @@ void LondonTrialGame::Timer1_Timer() {
     if (trial_ && !trial_->over() && trial_->timeUp(now())) limitReached(trial_->tick(now()));
 }
 
-void LondonTrialGame::discLifted() {
+void LondonTrialGame::onDiscLifted() {
     if (trial_ && trial_->lifted(now())) record("First_Lift", rounded(*trial_->planningTime()));
 }
 
@@ -243,7 +243,7 @@ trials::Next LondonTrialGame::cmdNext_Click() {
         // Records that could not be written are told between trials, as in experiment 1.
         const std::string failed = recorder->newWriteFailures();
         if (!failed.empty()) {
-            if (host) host->showNow();
+            if (host_) host_->showNow();
             goOn = platform::dialogs().confirm(trials::writeFailureQuestion(failed), trials::WriteFailureTitle);
         }
     }

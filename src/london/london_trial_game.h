@@ -40,7 +40,7 @@ public:
 protected:
     std::string captionText() const override;
     bool takesTowerAction() override;
-    void discLifted() override;
+    void onDiscLifted() override;
     std::optional<puzzle::Refusal> moveRefusal(int16_t d, int16_t f, int16_t t) const override;
     void reportRefusal(const puzzle::Refusal& r) override;
     void recordEvent(const std::string& event, const FieldValue& duration) override;

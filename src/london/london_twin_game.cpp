@@ -13,7 +13,7 @@ void LondonTwinGame::Form_Load() {
     GlobalSettings& g = settings();
     objectsEnabled_ = false;
     view.Platform = "media/platformS.gif";
-    n = discsFromSettings();
+    nrDiscs_ = discsFromSettings();
     for (int16_t t = 1; t <= 3; ++t) towers[t].Height = g.Pole_Height[t];
     Draw_Poles();
     Restore_State(g.Twin_State);
@@ -92,7 +92,7 @@ bool LondonTwinGame::New_Twin_Game() {
         return false;
     };
     for (;;) {
-        const puzzle::ArrangementResult arranged = puzzle::initialArrangement(n, TowerType(), towers);
+        const puzzle::ArrangementResult arranged = puzzle::initialArrangement(nrDiscs_, TowerType(), towers);
         if (arranged.outcome == puzzle::Arrangement::Placed) {
             towers = arranged.towers;
             Draw_Poles();
@@ -107,7 +107,7 @@ bool LondonTwinGame::New_Twin_Game() {
         // The position stays as it was until new heights take the discs.
         if (arranged.outcome == puzzle::Arrangement::TooManyDiscs) return keep();
         showFirst();
-        if (!london::askTwinPoleHeights(towers, settings().TowerType, n)) return keep();
+        if (!london::askTwinPoleHeights(towers, settings().TowerType, nrDiscs_)) return keep();
         Draw_Poles();
     }
 }

@@ -123,14 +123,14 @@ bool PlainLondonGame::Restore_State(const std::string& text) {
         return false;
     }
     towers = read.reading->towers;
-    n = read.reading->nrDiscs;
+    nrDiscs_ = read.reading->nrDiscs;
     Build_State();
     Redraw_Discs();
     return true;
 }
 
 void PlainLondonGame::showFirst() {
-    if (host) host->showNow();
+    if (host_) host_->showNow();
 }
 
 // Commands ---------------------------------------------------------------------------
@@ -176,7 +176,7 @@ void PlainLondonGame::Write_Twin_HandOver() {
 // Moves and goals ----------------------------------------------------------------------
 
 std::optional<puzzle::Refusal> PlainLondonGame::moveRefusal(int16_t d, int16_t f, int16_t t) const {
-    return puzzle::checkMove(towers, n, rules(), d, f, t);
+    return puzzle::checkMove(towers, nrDiscs_, rules(), d, f, t);
 }
 
 bool PlainLondonGame::applyMove(int16_t d, int16_t f, int16_t t) { return puzzle::applyMove(towers, d, f, t); }
@@ -194,8 +194,8 @@ void PlainLondonGame::placeRandomDiscs() {
         for (int16_t s = 1; s <= towers[t].Height && s <= SlotsPerTower; ++s) towers[t].Slot[s] = 0;
         capacity += towers[t].Height;
     }
-    if (n > capacity) return;  // cannot happen for a position that was read or arranged
-    for (int16_t d = 1; d <= n; ++d) {
+    if (nrDiscs_ > capacity) return;  // cannot happen for a position that was read or arranged
+    for (int16_t d = 1; d <= nrDiscs_; ++d) {
         int16_t t = 0;
         do t = static_cast<int16_t>(std::floor(platform::random().next() * 3) + 1);
         while (towers[t].Count >= towers[t].Height);
@@ -206,7 +206,7 @@ void PlainLondonGame::placeRandomDiscs() {
 void PlainLondonGame::resetForRandomState() {
     Moves = 0;
     pCount_ = 0;
-    trace.rewind();
+    trace_.rewind();
     CopiedMove = 0;
     setHistoryButtons(false, false);
     setText(key::lblMoveFeedback, "Random starting state");
@@ -219,5 +219,5 @@ void PlainLondonGame::resetForRandomState() {
 bool PlainLondonGame::randomMoveAllowed(int16_t f, int16_t t) const {
     if (towers[t].Count >= towers[t].Height) return false;
     if (TowerType() == "Hanoi" && topDisc(t) > topDisc(f)) return false;
-    return puzzle::failedCheck(towers, n, rules(), topDisc(f), f, t) == puzzle::Legal;
+    return puzzle::failedCheck(towers, nrDiscs_, rules(), topDisc(f), f, t) == puzzle::Legal;
 }

@@ -151,7 +151,7 @@ private slots:
         open();
         window->cmdEnableObjects_Click();
         QTest::mousePress(child("DiscSpace(10)"), Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(window->game().disc_lifted);
+        QVERIFY(window->game().discLifted());
         QCOMPARE(window->game().fromTower(), int16_t(1));
         QTest::mouseRelease(child("DiscSpace(10)"), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(window->game().moves(), int16_t(1));  // dropped back on A
@@ -166,9 +166,9 @@ private slots:
         routed(true, inArea(480 + 1500, 100 + 720));    // A's hover row
         routed(false, inArea(7200 + 1500, 100 + 720));  // C's hover row
         QCOMPARE(window->game().moves(), int16_t(0));
-        QVERIFY(!window->game().disc_lifted);
+        QVERIFY(!window->game().discLifted());
         routed(true, inArea(480 + 1500, 3960 + 100));  // a disc slot of A still takes its press
-        QVERIFY(window->game().disc_lifted);
+        QVERIFY(window->game().discLifted());
         routed(false, inArea(480 + 1500, 3960 + 100));
         window->cmdDisableObjects_Click();
         routed(true, inArea(480 + 1500, 100 + 720));
@@ -457,7 +457,7 @@ private slots:
         QTest::mousePress(child("FrameToH"), Qt::LeftButton, {}, inArea(480 + 1500, 3000));
         QCOMPARE(window->game().moves(), int16_t(0));
         QCOMPARE(child<QLineEdit>("txtState")->text(), QString("1>3: 123 000 000"));
-        QVERIFY(!window->game().disc_lifted);
+        QVERIFY(!window->game().discLifted());
         QVERIFY(window->findChild<QTimer*>("DemoTimer")->isActive());
         for (int i = 0; i < 7; ++i) window->stepDemonstration();
         QVERIFY(!window->game().demoRunning());

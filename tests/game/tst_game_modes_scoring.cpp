@@ -117,13 +117,13 @@ private slots:
         start(g);
         g.optEpistemic_Click();
         g.lbl_zone_Click(1);  // a disc held when leaving explore mode is let go
-        QVERIFY(g.disc_lifted);
+        QVERIFY(g.discLifted());
         g.keyDown(Shift, 1);
         QCOMPARE(g.trial().eSwitches(), int16_t(1));
         QCOMPARE(modeText(g.devMode()), std::string("epistemic"));
         g.keyUp(Shift, 0);
         QCOMPARE(modeText(g.devMode()), std::string("pragmatic"));
-        QVERIFY(!g.disc_lifted);
+        QVERIFY(!g.discLifted());
         QCOMPARE(g.view.HoverDisc[1], std::string());
         QCOMPARE(g.stateText(), std::string(Start3));
         // Switch requests in the wrong mode do nothing.
@@ -225,7 +225,7 @@ private slots:
         g.cmdb_Click();
         g.cmdb_Click();
         g.Move(3, 3, 1);
-        QCOMPARE(g.trace.eStates, (std::vector<std::string>{Start3, "1>3: 120 000 300", "1>3: 123 000 000"}));
+        QCOMPARE(g.trace().eStates, (std::vector<std::string>{Start3, "1>3: 120 000 300", "1>3: 123 000 000"}));
         QCOMPARE(g.eCurrentMax(), 2LL);
         QCOMPARE(g.eTotal(), int16_t(4));
         QCOMPARE(g.view.get("lbl_eCurrentMax"), std::string("2"));

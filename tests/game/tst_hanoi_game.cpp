@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(g.moves(), int16_t(0));
         QVERIFY(g.view.isEnabled("cmdb"));
         QVERIFY(!g.view.isEnabled("cmdf"));
-        QCOMPARE(g.trace.eStates.back(), std::string("1>3: 120 000 300"));
+        QCOMPARE(g.trace().eStates.back(), std::string("1>3: 120 000 300"));
     }
 
     void sizeRefusalCountsRecordsAndTimes() {
@@ -231,7 +231,7 @@ private slots:
         HanoiGame g;
         start(g);
         g.Puzzle_Down(1000, 100);
-        QVERIFY(g.disc_lifted);
+        QVERIFY(g.discLifted());
         QCOMPARE(g.view.HoverDisc[1], std::string("media/disc_3.gif"));
         QCOMPARE(g.view.DiscSpace[3].picture, std::string());
         QCOMPARE(g.view.DiscSpace[3].tag, std::string("3"));  // a held disc keeps its tag
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(g.view.get("lblAction"), std::string("MouseMove"));
         QCOMPARE(g.view.get("lblIndex"), std::string());
         g.Puzzle_Up(9000, 100);
-        QVERIFY(!g.disc_lifted);
+        QVERIFY(!g.discLifted());
         QCOMPARE(g.view.get("txtState"), std::string("1>3: 120 000 300"));
         QCOMPARE(g.view.HoverDisc[2], std::string());
         QCOMPARE(g.view.get("lblAction"), std::string("MouseUp"));
@@ -267,7 +267,7 @@ private slots:
         HanoiGame g;
         start(g);
         g.lbl_zone_Click(1);  // disc 3 held over A
-        QVERIFY(g.disc_lifted);
+        QVERIFY(g.discLifted());
         if (change == "typed") {
             g.view.text["txtSyntax"] = "3c";
             g.cmdDo_Click();
@@ -285,14 +285,14 @@ private slots:
         } else {
             g.mDiscsNumbered_Click();
         }
-        QVERIFY(!g.disc_lifted);
+        QVERIFY(!g.discLifted());
         for (int t = 1; t <= 3; ++t) QCOMPARE(g.view.HoverDisc[t], std::string());
         QCOMPARE(QString::fromStdString(g.stateText()), state);
         // The next click lifts a disc of the tower it names; it does not drop the old one.
         const int16_t moves = g.moves();
         g.lbl_zone_Click(2);
         QCOMPARE(g.moves(), moves);
-        QCOMPARE(g.disc_lifted, g.topDisc(2) != 0);
+        QCOMPARE(g.discLifted(), g.topDisc(2) != 0);
     }
 
     void pressOnEmptyTowerSwapsPressAndRelease() {
@@ -306,12 +306,12 @@ private slots:
         QCOMPARE(g.view.get("lbl_duration"), std::string("Illegal lift Error duration = 0.5"));
         QCOMPARE(f.sound.last(), std::string("error0.wav"));
         g.Puzzle_Up(100, 0);  // the release lifts A's top disc
-        QVERIFY(g.disc_lifted);
+        QVERIFY(g.discLifted());
         QCOMPARE(g.view.HoverDisc[1], std::string("media/disc_3.gif"));
         g.Puzzle_Down(9000, 0);  // ignored while held
-        QVERIFY(g.disc_lifted);
+        QVERIFY(g.discLifted());
         g.Puzzle_Up(9000, 0);  // drops on C
-        QVERIFY(!g.disc_lifted);
+        QVERIFY(!g.discLifted());
         QCOMPARE(g.moves(), int16_t(1));
     }
 
@@ -339,11 +339,11 @@ private slots:
         QCOMPARE(f.dialogs.lastMessage(), std::string("This is not the top Disc of this Tower."));
         g.DiscSpace_Down(4, 10);  // empty slot above A's stack
         QCOMPARE(f.dialogs.messages.size(), size_t(2));
-        QVERIFY(!g.disc_lifted);
+        QVERIFY(!g.discLifted());
         g.DiscSpace_Down(11, 10);  // an empty tower's slot goes on to the empty-tower error
         QCOMPARE(g.view.get("lblError"), std::string("Error: Tower B is empty!"));
         g.DiscSpace_Down(3, 10);
-        QVERIFY(g.disc_lifted);
+        QVERIFY(g.discLifted());
     }
 
     void differentInterfacesRefuseTheMouseInSolveMode() {
@@ -354,7 +354,7 @@ private slots:
         g.Puzzle_Down(100, 0);
         QCOMPARE(g.view.get("lblError"), std::string("Mouse actions are enabled in exploration mode only."));
         QCOMPARE(f.sound.last(), std::string("error2.wav"));
-        QVERIFY(!g.disc_lifted);
+        QVERIFY(!g.discLifted());
         g.lbl_zone_Click(1);  // the zone labels still work
         g.lbl_zone_Click(3);
         QCOMPARE(g.moves(), int16_t(1));

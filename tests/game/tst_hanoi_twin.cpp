@@ -163,7 +163,7 @@ private slots:
         openTwin(main, twin);
         QCOMPARE(f.dialogs.lastMessage(), std::string("For nr_discs = 10 this function is currently not supported!"));
         QCOMPARE(tags(twin.view), std::string(30, '0'));
-        QCOMPARE(twin.n, int16_t(10));
+        QCOMPARE(twin.nrDiscs(), int16_t(10));
         QCOMPARE(twin.view.Pole[3], std::string("media/PoleBlue.gif"));
     }
 
@@ -201,7 +201,7 @@ private slots:
                  std::string("Mouse actions are only enabled in EXPLORATION mode.\r\n(You can select it by pressing the SHIFT key.)"));
         QVERIFY(f.dialogs.messages[1].icon == platform::Icon::Information);
         QCOMPARE(twin.view.get("lblError"), std::string(""));
-        QVERIFY(!twin.disc_lifted);
+        QVERIFY(!twin.discLifted());
     }
 
     void pressWhileHoldingDrops() {
@@ -213,7 +213,7 @@ private slots:
         twin.lbl_zone_Click(1);  // lifts disc 3 by the two-click interface
         twin.Puzzle_Down(8000, 0);
         QCOMPARE(twin.view.get("lblMoveFeedback"), std::string("Disc 3 from Tower A to Tower C"));
-        QVERIFY(!twin.disc_lifted);
+        QVERIFY(!twin.discLifted());
     }
 
     void solvedRightAfterOpeningScoresZeroFromTheOpening() {

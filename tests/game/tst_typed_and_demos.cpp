@@ -316,7 +316,7 @@ private slots:
         } host;
         Fakes f;
         HanoiGame g;
-        g.host = &host;
+        g.setHost(&host);
         start(g);
         g.watchSolution(10);
         QVERIFY(g.demoRunning());
@@ -343,7 +343,7 @@ private slots:
         for (int speed : {0, 1, 10}) {
             HanoiGame g;
             FakeHost& host = hosts[speed];
-            g.host = &host;
+            g.setHost(&host);
             start(g);
             g.watchSolution(speed);
             QCOMPARE(g.scrollSpeed(), speed);

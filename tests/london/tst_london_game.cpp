@@ -195,7 +195,7 @@ private slots:
         open(g, "London", "3");
         settings().TowerType = "Veldmoor";
         setHeights(g, "222");
-        g.n = 6;
+        g.setNrDiscs(6);
         fakes.dialogs.answers = {"333"};
         QVERIFY(!g.New_Game());
         QCOMPARE(fakes.dialogs.messages.front().text,
@@ -215,7 +215,7 @@ private slots:
         const std::string before = g.currentState();
         settings().TowerType = "Veldmoor";
         setHeights(g, "333");
-        g.n = 11;
+        g.setNrDiscs(11);
         QVERIFY(!g.New_Game());
         QCOMPARE(fakes.dialogs.lastMessage(), std::string("Currently, a maximum of 10 discs is supported."));
         for (int16_t t = 1; t <= 3; ++t) QCOMPARE(g.towers[t].Count, int16_t(t == 1 ? 3 : 0));  // kept
@@ -379,9 +379,9 @@ private slots:
         LondonGame g;
         open(g, "London", "3");
         g.lbl_zone_Click(1);  // disc 3 held over A
-        QVERIFY(g.disc_lifted);
+        QVERIFY(g.discLifted());
         g.Random_State();
-        QVERIFY(!g.disc_lifted);
+        QVERIFY(!g.discLifted());
         for (int t = 1; t <= 3; ++t) QCOMPARE(g.view.HoverDisc[t], std::string());
         g.lbl_zone_Click(3);  // lifts C's top disc instead of dropping the old one
         QCOMPARE(g.moves(), int16_t(0));
@@ -484,7 +484,7 @@ private slots:
         g.cmdTranslate_Click();
         QCOMPARE(QString::fromStdString(text(g, "lblError")), error);
         QVERIFY(g.towers == before);
-        QCOMPARE(g.n, int16_t(3));
+        QCOMPARE(g.nrDiscs(), int16_t(3));
         g.Move(3, 2, 3);  // still playable
         QCOMPARE(g.moves(), int16_t(2));
     }
@@ -495,7 +495,7 @@ private slots:
         open(g, "London", "3");
         g.view.text["txtState"] = "_100_000_200";
         g.cmdTranslate_Click();
-        QCOMPARE(g.n, int16_t(2));
+        QCOMPARE(g.nrDiscs(), int16_t(2));
         QCOMPARE(g.view.DiscSpace[15].tag, std::string("2"));
     }
 
@@ -516,7 +516,7 @@ private slots:
         g.view.text["txtState"] = "_1234567_89X0000_0000000";
         g.cmdTranslate_Click();
         QCOMPARE(g.towers[2].Count, int16_t(3));
-        QCOMPARE(g.n, int16_t(10));
+        QCOMPARE(g.nrDiscs(), int16_t(10));
     }
 
     void pasteInitialStateKeepsScore() {
@@ -642,7 +642,7 @@ private slots:
         QVERIFY(g.Load_Game_HandOver());
         g.Loaded_Game_Started();
         QCOMPARE(text(g, "Caption"), std::string("Towers of London"));
-        QCOMPARE(g.n, int16_t(3));
+        QCOMPARE(g.nrDiscs(), int16_t(3));
         play(g, {{3, 1, 2}, {2, 1, 2}, {1, 1, 3}, {2, 2, 3}});
         QCOMPARE(text(g, "lblScore"), std::string());
         g.Move(3, 2, 3);

@@ -195,7 +195,7 @@ private slots:
         handOver("_12_30_0", "221", "3");
         LondonTwinGame twin;
         twin.Form_Load();
-        twin.n = 5;  // does not fit on 2 + 2 + 1
+        twin.setNrDiscs(5);  // does not fit on 2 + 2 + 1
         twin.setScrollSpeed(0);
         for (const QString& a : answers) fakes.dialogs.answers.push_back(a.toStdString());
         fakes.dialogs.messages.clear();
