@@ -81,7 +81,7 @@ int main() {
 
     LondonTrialGame game;
     TimedRecorder recorder;
-    game.recorder = &recorder;
+    game.setRecorder(&recorder);
     game.openTrials();
     game.Trial_Shown();
 

@@ -19,8 +19,6 @@ public:
     HanoiTrial& trial() { return trial_; }
     void setRecorder(TrialRecorder* recorder) { trial_.setRecorder(recorder); }
 
-    int16_t MenusVisible = -1;
-
     // Opening: copies the options of the settings record.
     void Form_Load();
     // The window's load step: the options, the configuration by running mode and group,
@@ -49,10 +47,7 @@ public:
     void OptionMovesAndTime_Click() { trial_.movesAndTime(true); }
     void OptionMovesOnly_Click() { trial_.movesAndTime(false); }
 
-    // The running mode the window opened with: the start menu sets "Test" whenever it loads
-    // (also beside a running trial) and toggles the mode, which must not turn a trial into a
-    // test game or a test game into a trial.
-    RunMode RunningMode = RunMode::Unknown;
+    // Whether the window opened for a trial of an experiment.
     bool experiment() const;
 
     // Trials of an experiment
@@ -82,6 +77,12 @@ protected:
     void demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) override;
 
 private:
+    // The running mode the window opened with: the start menu sets "Test" whenever it loads
+    // (also beside a running trial) and toggles the mode, which must not turn a trial into a
+    // test game or a test game into a trial.
+    RunMode RunningMode = RunMode::Unknown;
+    int16_t MenusVisible = -1;
+
     friend class HanoiTrial;  // the trial part works on the game's labels and counters
     HanoiTrial trial_{*this};
 

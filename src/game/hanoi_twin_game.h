@@ -9,9 +9,6 @@ class HanoiTwinGame : public PlainHanoiGame {
 public:
     HanoiTwinGame();
 
-    double TwinSolveStart = 0;  // monotonic clock seconds
-    double TimeToSolve = 0;
-    double FinalScore = 0;
 
     // Opening: takes the hand-over fields and enters explore mode.
     void Form_Load();
@@ -29,6 +26,9 @@ protected:
     bool solvedInSolve() override;
 
 private:
+    double TwinSolveStart = 0;  // monotonic clock seconds
+    double TimeToSolve = 0;
+    double FinalScore = 0;
     // The twin's marker of a solved puzzle is always that of tower C.
     static constexpr int16_t MarkerTower = 3;
 };

@@ -13,7 +13,6 @@ public:
     ~LondonGame() override;
 
     int16_t MinimumMoves = 0;
-    double StartTime = 0;  // monotonic clock seconds at the game's start
 
     // Opening: copies the options, asks for the heights of a Veldmoor puzzle, starts a game.
     void Form_Load();
@@ -38,6 +37,7 @@ protected:
     void demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) override;
 
 private:
+    double StartTime = 0;  // monotonic clock seconds at the game's start
     // A game start from which a solution's time runs.
     void startTimed(bool resetHistory);
     void askPoleHeights();

@@ -83,7 +83,7 @@ void LondonTrialGame::Trial_Shown() {
     trial_.emplace(minimum_, planning::limitsOf(settings().Planning), shownAt_);
     timerEnabled_ = settings().Planning.Time_Limit > 0;
     showAttempt();
-    if (recorder) recorder->trialOpened(settings().Current_Trial);
+    if (recorder_) recorder_->trialOpened(settings().Current_Trial);
     record("Start_Trial", FieldValue(999));
 }
 
@@ -101,7 +101,7 @@ void LondonTrialGame::record(const std::string& event, const FieldValue& duratio
 }
 
 void LondonTrialGame::record(const std::string& event, const FieldValue& duration, double since) {
-    if (recorder) recorder->event(event, trial_ ? trial_->attempt() : 1, CurrentState, LastMove, since, duration);
+    if (recorder_) recorder_->event(event, trial_ ? trial_->attempt() : 1, CurrentState, LastMove, since, duration);
 }
 
 void LondonTrialGame::recordEvent(const std::string& event, const FieldValue& duration) { record(event, duration); }
@@ -149,7 +149,7 @@ void LondonTrialGame::recordMove() {
     // One clock reading, so the micro, states and moves files show the same time.
     const double since = sinceShown();
     record("Move_to_new_State", FieldValue(static_cast<float>(roundHalfEven(duration, 3))), since);
-    if (recorder) recorder->moveGroups(CurrentState, LastMove, since, trialMoves_);
+    if (recorder_) recorder_->moveGroups(CurrentState, LastMove, since, trialMoves_);
 }
 
 void LondonTrialGame::goalTest() {
@@ -207,7 +207,7 @@ void LondonTrialGame::restartAttempt() {
     setText(key::lblMoveFeedback, "No moves yet");
     LastActionTime = now();
     showAttempt();
-    if (recorder) recorder->attemptOpened(trial_->attempt());
+    if (recorder_) recorder_->attemptOpened(trial_->attempt());
     record("Attempt_Restarted", FieldValue(999));
 }
 
@@ -233,15 +233,15 @@ void LondonTrialGame::endTrial() {
     enableMainInteractions(false);
     view.enabled[key::cmdNext] = true;
     view.focus = key::cmdNext;
-    if (recorder) recorder->trialEnded(settings().Current_Trial, trialResult());
+    if (recorder_) recorder_->trialEnded(settings().Current_Trial, trialResult());
 }
 
 trials::Next LondonTrialGame::cmdNext_Click() {
     bool goOn = true;
-    if (recorder) {
-        recorder->trialClosed();
+    if (recorder_) {
+        recorder_->trialClosed();
         // Records that could not be written are told between trials, as in experiment 1.
-        const std::string failed = recorder->newWriteFailures();
+        const std::string failed = recorder_->newWriteFailures();
         if (!failed.empty()) {
             if (host_) host_->showNow();
             goOn = platform::dialogs().confirm(trials::writeFailureQuestion(failed), trials::WriteFailureTitle);

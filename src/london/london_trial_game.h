@@ -15,7 +15,8 @@ class LondonTrialGame : public PlainLondonGame {
 public:
     LondonTrialGame();
 
-    planning::Recorder* recorder = nullptr;
+    // Where the trial's events, moves and results are written; nothing is written without one.
+    void setRecorder(planning::Recorder* recorder) { recorder_ = recorder; }
 
     // The window's opening: the options, solve mode only, the menus hidden, then the
     // first trial's problem (Load_Trial).
@@ -58,6 +59,7 @@ private:
     void endTrial();
     void showAttempt();
 
+    planning::Recorder* recorder_ = nullptr;
     std::optional<planning::Trial> trial_;
     int16_t problem_ = 0;    // the trial's problem: its place in the file
     int16_t minimum_ = 0;    // its fewest moves

@@ -11,8 +11,6 @@ class LondonTwinGame : public PlainLondonGame {
 public:
     LondonTwinGame();
 
-    double TwinSolveStart = 0;  // monotonic clock seconds
-    int16_t Minimum = 0;        // nothing sets it: a solution here scores 0
 
     // Opening: takes the hand-over fields, enters explore mode, shows the goal when asked.
     void Form_Load();
@@ -27,6 +25,8 @@ protected:
     void demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) override;
 
 private:
+    double TwinSolveStart = 0;  // monotonic clock seconds
+    int16_t Minimum = 0;        // nothing sets it: a solution here scores 0
     void showGoal(GoalHandOver::Goal goal);
     std::string caption_;
     bool makingGoal_ = false;  // the random moves of a new goal are no attempts at the old one

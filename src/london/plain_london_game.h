@@ -19,7 +19,6 @@ public:
     static BodyTraits Traits();
 
     puzzle::LimitedPosition towers{};
-    float FinalScore = 0;  // the last solution's score
 
     void Draw_Poles();
     bool Restore_State(const std::string& text) override;
@@ -40,6 +39,7 @@ public:
     const std::string& TowerType() const;
 
 protected:
+    float FinalScore = 0;  // the last solution's score
     explicit PlainLondonGame(BodyTraits traits = Traits());
     // The options a window copies as it opens: speed bar, mouse objects off, the window
     // options of the settings (without the Hanoi-only disc pictures) and the platform.

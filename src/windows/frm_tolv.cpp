@@ -90,7 +90,7 @@ std::unique_ptr<PlainLondonGame> makeGame() {
     const GlobalSettings& g = settings();
     if (runMode(g.Running_mode) != RunMode::Experiment || g.Experiment != 2) return std::make_unique<LondonGame>();
     auto trial = std::make_unique<LondonTrialGame>();
-    trial->recorder = &planning::recorder();
+    trial->setRecorder(&planning::recorder());
     return trial;
 }
 
