@@ -149,7 +149,7 @@ void HanoiGame::New_Game() {
     for (int t = 1; t <= 3; ++t) view.TowerBackground[t] = "";
     setText(key::lblMoveFeedback, "Try to move all discs to tower " + puzzle::towerLetter(TargetTower));
     if (nrDiscs_ == 5) DiscSuffix = "_5d";
-    towers = puzzle::initialHanoiPosition(nrDiscs_, SourceTower);
+    towers_ = puzzle::initialHanoiPosition(nrDiscs_, SourceTower);
     playStartSound();
     Build_State();
     setText(key::txtState, CurrentState);

@@ -118,7 +118,7 @@ void HanoiTwinGame::New_Twin_Game() {
     for (ViewKey name : {key::lblMoves, key::lblScore, key::lblTimeToSolve, key::lbl_eCount, key::lbl_eCurrentMax, key::lbl_pCount})
         setText(name, "");
     setText(key::lblMoveFeedback, "No moves yet");
-    towers = puzzle::initialHanoiPosition(nrDiscs_, 1);
+    towers_ = puzzle::initialHanoiPosition(nrDiscs_, 1);
     Minimum = static_cast<int16_t>(puzzle::hanoiMinimum(nrDiscs_));
     setText(key::lblMinimum, "Minimum = " + std::to_string(Minimum));
     Build_State();

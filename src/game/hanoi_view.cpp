@@ -81,7 +81,7 @@ void HanoiGame::resetForRandomState() {
     Minimum = -1;
     setText(key::lblMinimum, "Minimum unknown");
     // Without a minimum the final score is measured against the fewest moves from here.
-    trial_.randomState(static_cast<int16_t>(puzzle::hanoiDistance(towers, nrDiscs_, TargetTower)));
+    trial_.randomState(static_cast<int16_t>(puzzle::hanoiDistance(towers_, nrDiscs_, TargetTower)));
     view.TowerBackground[TargetTower] = "";
 }
 

@@ -42,22 +42,22 @@ std::string PlainHanoiGame::discPicture(int16_t d) const {
     return "media/disc_" + std::to_string(d) + DiscSuffix + ".gif";
 }
 
-std::string PlainHanoiGame::stateText() const { return puzzle::buildHanoiState(towers, nrDiscs_, SourceTower, TargetTower); }
+std::string PlainHanoiGame::stateText() const { return puzzle::buildHanoiState(towers_, nrDiscs_, SourceTower, TargetTower); }
 
-int16_t PlainHanoiGame::topDisc(int16_t tower) const { return puzzle::topDisc(towers[tower], nrDiscs_); }
+int16_t PlainHanoiGame::topDisc(int16_t tower) const { return puzzle::topDisc(towers_[tower], nrDiscs_); }
 
 std::optional<puzzle::Refusal> PlainHanoiGame::moveRefusal(int16_t d, int16_t f, int16_t t) const {
-    return puzzle::checkMove(towers, nrDiscs_, moveRules, d, f, t);
+    return puzzle::checkMove(towers_, nrDiscs_, moveRules, d, f, t);
 }
 
-bool PlainHanoiGame::applyMove(int16_t d, int16_t f, int16_t t) { return puzzle::applyMove(towers, d, f, t); }
+bool PlainHanoiGame::applyMove(int16_t d, int16_t f, int16_t t) { return puzzle::applyMove(towers_, d, f, t); }
 
-bool PlainHanoiGame::isSolved() const { return puzzle::hanoiSolved(towers, nrDiscs_, TargetTower); }
+bool PlainHanoiGame::isSolved() const { return puzzle::hanoiSolved(towers_, nrDiscs_, TargetTower); }
 
 void PlainHanoiGame::Redraw_Discs() {
     // The five discriminable discs exist for five discs only.
     if (!keepsDiscSuffix && (DiscSuffix == "_5d" || DiscSuffix == "_blue") && nrDiscs_ != 5) DiscSuffix = "";
-    drawDiscs(towers);
+    drawDiscs(towers_);
 }
 
 void PlainHanoiGame::Draw_Hanoi_Poles() {
@@ -70,7 +70,7 @@ void PlainHanoiGame::Draw_Hanoi_Poles() {
 }
 
 bool PlainHanoiGame::Restore_State(const std::string& text) {
-    auto read = puzzle::readHanoiState(text, nrDiscs_, towers);
+    auto read = puzzle::readHanoiState(text, nrDiscs_, towers_);
     if (!read.ok()) {
         if (read.failure == puzzle::ReadFailure::TenDiscs)
             message(read.message);
@@ -83,24 +83,24 @@ bool PlainHanoiGame::Restore_State(const std::string& text) {
     TargetTower = read.state.target;
     HelpTower = static_cast<int16_t>(6 - SourceTower - TargetTower);
     Draw_Hanoi_Poles();
-    towers = read.state.towers;
+    towers_ = read.state.towers;
     Redraw_Discs();
     return true;
 }
 
 void PlainHanoiGame::placeRandomDiscs() {
-    towers = puzzle::HanoiPosition{};
+    towers_ = puzzle::HanoiPosition{};
     for (int16_t d = 1; d <= nrDiscs_; ++d) {
         const int16_t t = drawTower();
-        towers[t].Slot[++towers[t].Count] = d;
+        towers_[t].Slot[++towers_[t].Count] = d;
     }
 }
 
-bool PlainHanoiGame::randomStateSolved() const { return puzzle::hanoiSolved(towers, nrDiscs_, TargetTower); }
+bool PlainHanoiGame::randomStateSolved() const { return puzzle::hanoiSolved(towers_, nrDiscs_, TargetTower); }
 
 bool PlainHanoiGame::randomMoveAllowed(int16_t f, int16_t t) const {
     // A smaller disc (higher number) on top of t rules the move out before the rules do.
     if (topDisc(t) > topDisc(f)) return false;
-    return !puzzle::checkMove(towers, nrDiscs_, puzzle::Rules::hanoiWindow(), topDisc(f), f, t).has_value();
+    return !puzzle::checkMove(towers_, nrDiscs_, puzzle::Rules::hanoiWindow(), topDisc(f), f, t).has_value();
 }
 

@@ -19,20 +19,33 @@ public:
     // The puzzle area of the Hanoi window and of its twin.
     static PuzzleGeometry Geometry();
 
-    puzzle::HanoiPosition towers{};
-    int16_t SourceTower = 1, TargetTower = 3, HelpTower = 2;
-    int16_t Minimum = 0;
+    const puzzle::HanoiPosition& towers() const { return towers_; }
+    // The towers of the puzzle: it starts on the source and is solved on the target.
+    int16_t sourceTower() const { return SourceTower; }
+    int16_t targetTower() const { return TargetTower; }
+    int16_t helpTower() const { return HelpTower; }
+    // Sets source and target alone (tests place a game before its next start).
+    void setSourceAndTarget(int16_t source, int16_t target) {
+        SourceTower = source;
+        TargetTower = target;
+    }
+    // The fewest moves of the game's start; -1 when unknown.
+    int16_t minimum() const { return Minimum; }
 
     bool Restore_State(const std::string& text) override;
     void Redraw_Discs() override;
     int16_t topDisc(int16_t tower) const override;
-    int16_t towerCount(int16_t tower) const override { return towers[tower].Count; }
+    int16_t towerCount(int16_t tower) const override { return towers_[tower].Count; }
     std::string discPicture(int16_t d) const override;
     std::string stateText() const override;
     void Draw_Hanoi_Poles();
 
 protected:
     explicit PlainHanoiGame(BodyTraits traits);
+
+    puzzle::HanoiPosition towers_{};
+    int16_t SourceTower = 1, TargetTower = 3, HelpTower = 2;
+    int16_t Minimum = 0;
 
     // Where the twin draws and judges differently.
     bool shortPolesOnlyForFive = false;

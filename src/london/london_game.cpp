@@ -19,11 +19,11 @@ puzzle::LimitedPosition& keptHeights() {
 }  // namespace
 
 LondonGame::LondonGame() {
-    for (int16_t t = 1; t <= 3; ++t) towers[t].Height = keptHeights()[t].Height;
+    for (int16_t t = 1; t <= 3; ++t) towers_[t].Height = keptHeights()[t].Height;
 }
 
 LondonGame::~LondonGame() {
-    for (int16_t t = 1; t <= 3; ++t) keptHeights()[t].Height = towers[t].Height;
+    for (int16_t t = 1; t <= 3; ++t) keptHeights()[t].Height = towers_[t].Height;
 }
 
 void LondonGame::Form_Load() {
@@ -35,8 +35,8 @@ void LondonGame::Form_Load() {
 }
 
 bool LondonGame::New_Game() {
-    const puzzle::ArrangementResult arranged = puzzle::initialArrangement(nrDiscs_, TowerType(), towers);
-    towers = arranged.towers;
+    const puzzle::ArrangementResult arranged = puzzle::initialArrangement(nrDiscs_, TowerType(), towers_);
+    towers_ = arranged.towers;
     Draw_Poles();
     if (arranged.outcome != puzzle::Arrangement::Placed) {
         message(arranged.message, "Alert", platform::Icon::Information);
@@ -59,7 +59,7 @@ void LondonGame::startTimed(bool resetHistory) {
 
 void LondonGame::askPoleHeights() {
     showFirst();
-    london::Ask_Pole_Heights(towers, settings().TowerType, nrDiscs_);
+    london::Ask_Pole_Heights(towers_, settings().TowerType, nrDiscs_);
 }
 
 // Commands ---------------------------------------------------------------------------
@@ -131,7 +131,7 @@ bool LondonGame::Load_Game_HandOver() {
     GlobalSettings& g = settings();
     g.Problem_Index = chosen->index;
     if (!chosen->towerType.empty()) g.TowerType = chosen->towerType;
-    towers = chosen->towers;
+    towers_ = chosen->towers;
     nrDiscs_ = chosen->nrDiscs;
     MinimumMoves = chosen->minimum;
     Draw_Poles();

@@ -12,7 +12,10 @@ public:
     LondonGame();
     ~LondonGame() override;
 
-    int16_t MinimumMoves = 0;
+    // The fewest moves of a loaded problem; 0 for any other game.
+    int16_t minimumMoves() const { return MinimumMoves; }
+    // Sets it alone (tests give a game the minimum of a problem).
+    void setMinimumMoves(int16_t minimum) { MinimumMoves = minimum; }
 
     // Opening: copies the options, asks for the heights of a Veldmoor puzzle, starts a game.
     void Form_Load();
@@ -37,6 +40,7 @@ protected:
     void demonstrationTowers(int16_t& f, int16_t& t, int16_t& v) override;
 
 private:
+    int16_t MinimumMoves = 0;
     double StartTime = 0;  // monotonic clock seconds at the game's start
     // A game start from which a solution's time runs.
     void startTimed(bool resetHistory);

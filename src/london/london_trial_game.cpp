@@ -57,7 +57,7 @@ bool LondonTrialGame::Load_Trial() {
     problem_ = k;
     g.Problem_Index = chosen->index;
     if (!chosen->towerType.empty()) g.TowerType = chosen->towerType;
-    towers = chosen->towers;
+    towers_ = chosen->towers;
     nrDiscs_ = chosen->nrDiscs;
     minimum_ = chosen->minimum;
     start_ = g.Problem_Start[static_cast<size_t>(k)];

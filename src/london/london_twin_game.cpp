@@ -14,7 +14,7 @@ void LondonTwinGame::Form_Load() {
     objectsEnabled_ = false;
     view.Platform = "media/platformS.gif";
     nrDiscs_ = discsFromSettings();
-    for (int16_t t = 1; t <= 3; ++t) towers[t].Height = g.Pole_Height[t];
+    for (int16_t t = 1; t <= 3; ++t) towers_[t].Height = g.Pole_Height[t];
     Draw_Poles();
     Restore_State(g.Twin_State);
     readTwinHandOver();
@@ -85,16 +85,16 @@ bool LondonTwinGame::solvedInSolve() {
 
 bool LondonTwinGame::New_Twin_Game() {
     if (DemoRunning) TwinSolveStart = now();
-    const puzzle::LimitedPosition before = towers;
+    const puzzle::LimitedPosition before = towers_;
     const auto keep = [&] {
-        towers = before;
+        towers_ = before;
         Draw_Poles();
         return false;
     };
     for (;;) {
-        const puzzle::ArrangementResult arranged = puzzle::initialArrangement(nrDiscs_, TowerType(), towers);
+        const puzzle::ArrangementResult arranged = puzzle::initialArrangement(nrDiscs_, TowerType(), towers_);
         if (arranged.outcome == puzzle::Arrangement::Placed) {
-            towers = arranged.towers;
+            towers_ = arranged.towers;
             Draw_Poles();
             DevMode = WorkMode::pragmatic;
             Build_State();
@@ -107,7 +107,7 @@ bool LondonTwinGame::New_Twin_Game() {
         // The position stays as it was until new heights take the discs.
         if (arranged.outcome == puzzle::Arrangement::TooManyDiscs) return keep();
         showFirst();
-        if (!london::askTwinPoleHeights(towers, settings().TowerType, nrDiscs_)) return keep();
+        if (!london::askTwinPoleHeights(towers_, settings().TowerType, nrDiscs_)) return keep();
         Draw_Poles();
     }
 }

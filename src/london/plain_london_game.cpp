@@ -75,9 +75,9 @@ std::string PlainLondonGame::discPicture(int16_t d) const {
     return "media/d_" + std::to_string(d) + DiscSuffix + ".gif";
 }
 
-std::string PlainLondonGame::stateText() const { return puzzle::buildLimitedState(towers); }
+std::string PlainLondonGame::stateText() const { return puzzle::buildLimitedState(towers_); }
 
-int16_t PlainLondonGame::topDisc(int16_t tower) const { return puzzle::topDisc(towers[tower], 0); }
+int16_t PlainLondonGame::topDisc(int16_t tower) const { return puzzle::topDisc(towers_[tower], 0); }
 
 void PlainLondonGame::takeWindowOptions() {
     ScrollSpeed = 5;
@@ -89,7 +89,7 @@ void PlainLondonGame::takeWindowOptions() {
 }
 
 void PlainLondonGame::Draw_Poles() {
-    for (int16_t t = 1; t <= 3; ++t) view.Pole[t] = london::polePicture(towers[t].Height);
+    for (int16_t t = 1; t <= 3; ++t) view.Pole[t] = london::polePicture(towers_[t].Height);
 }
 
 void PlainLondonGame::startAnew(bool resetHistory) {
@@ -111,10 +111,10 @@ void PlainLondonGame::startAnew(bool resetHistory) {
     setText(key::Caption, captionText());
 }
 
-void PlainLondonGame::Redraw_Discs() { drawDiscs(towers); }
+void PlainLondonGame::Redraw_Discs() { drawDiscs(towers_); }
 
 bool PlainLondonGame::Restore_State(const std::string& text) {
-    const london::StateReading read = london::readCheckedState(text, towers);
+    const london::StateReading read = london::readCheckedState(text, towers_);
     if (!read.reading) {
         // A refused text changes nothing: the position stays as it was.
         setError(read.error);
@@ -122,7 +122,7 @@ bool PlainLondonGame::Restore_State(const std::string& text) {
         Redraw_Discs();
         return false;
     }
-    towers = read.reading->towers;
+    towers_ = read.reading->towers;
     nrDiscs_ = read.reading->nrDiscs;
     Build_State();
     Redraw_Discs();
@@ -170,16 +170,16 @@ void PlainLondonGame::optDisabled_Click() {
 
 void PlainLondonGame::Write_Twin_HandOver() {
     GameBody::Write_Twin_HandOver();
-    for (int16_t t = 1; t <= 3; ++t) settings().Pole_Height[t] = towers[t].Height;
+    for (int16_t t = 1; t <= 3; ++t) settings().Pole_Height[t] = towers_[t].Height;
 }
 
 // Moves and goals ----------------------------------------------------------------------
 
 std::optional<puzzle::Refusal> PlainLondonGame::moveRefusal(int16_t d, int16_t f, int16_t t) const {
-    return puzzle::checkMove(towers, nrDiscs_, rules(), d, f, t);
+    return puzzle::checkMove(towers_, nrDiscs_, rules(), d, f, t);
 }
 
-bool PlainLondonGame::applyMove(int16_t d, int16_t f, int16_t t) { return puzzle::applyMove(towers, d, f, t); }
+bool PlainLondonGame::applyMove(int16_t d, int16_t f, int16_t t) { return puzzle::applyMove(towers_, d, f, t); }
 
 bool PlainLondonGame::goalReached() const { return stateText() == settings().Goal_State; }
 
@@ -190,16 +190,16 @@ bool PlainLondonGame::isSolved() const { return goalReached(); }
 void PlainLondonGame::placeRandomDiscs() {
     int capacity = 0;
     for (int16_t t = 1; t <= 3; ++t) {
-        towers[t].Count = 0;
-        for (int16_t s = 1; s <= towers[t].Height && s <= SlotsPerTower; ++s) towers[t].Slot[s] = 0;
-        capacity += towers[t].Height;
+        towers_[t].Count = 0;
+        for (int16_t s = 1; s <= towers_[t].Height && s <= SlotsPerTower; ++s) towers_[t].Slot[s] = 0;
+        capacity += towers_[t].Height;
     }
     if (nrDiscs_ > capacity) return;  // cannot happen for a position that was read or arranged
     for (int16_t d = 1; d <= nrDiscs_; ++d) {
         int16_t t = 0;
         do t = static_cast<int16_t>(std::floor(platform::random().next() * 3) + 1);
-        while (towers[t].Count >= towers[t].Height);
-        towers[t].Slot[++towers[t].Count] = d;
+        while (towers_[t].Count >= towers_[t].Height);
+        towers_[t].Slot[++towers_[t].Count] = d;
     }
 }
 
@@ -217,7 +217,7 @@ void PlainLondonGame::resetForRandomState() {
 }
 
 bool PlainLondonGame::randomMoveAllowed(int16_t f, int16_t t) const {
-    if (towers[t].Count >= towers[t].Height) return false;
+    if (towers_[t].Count >= towers_[t].Height) return false;
     if (TowerType() == "Hanoi" && topDisc(t) > topDisc(f)) return false;
-    return puzzle::failedCheck(towers, nrDiscs_, rules(), topDisc(f), f, t) == puzzle::Legal;
+    return puzzle::failedCheck(towers_, nrDiscs_, rules(), topDisc(f), f, t) == puzzle::Legal;
 }

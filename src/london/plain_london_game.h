@@ -18,13 +18,15 @@ public:
     // The window's answers where the game windows differ.
     static BodyTraits Traits();
 
-    puzzle::LimitedPosition towers{};
+    const puzzle::LimitedPosition& towers() const { return towers_; }
+    // Sets a pole's height alone (tests give the heights a question would ask for).
+    void setPoleHeight(int16_t tower, int16_t height) { towers_[tower].Height = height; }
 
     void Draw_Poles();
     bool Restore_State(const std::string& text) override;
     void Redraw_Discs() override;
     int16_t topDisc(int16_t tower) const override;
-    int16_t towerCount(int16_t tower) const override { return towers[tower].Count; }
+    int16_t towerCount(int16_t tower) const override { return towers_[tower].Count; }
     std::string discPicture(int16_t d) const override;
     std::string stateText() const override;
 
@@ -39,6 +41,7 @@ public:
     const std::string& TowerType() const;
 
 protected:
+    puzzle::LimitedPosition towers_{};
     float FinalScore = 0;  // the last solution's score
     explicit PlainLondonGame(BodyTraits traits = Traits());
     // The options a window copies as it opens: speed bar, mouse objects off, the window

@@ -126,7 +126,7 @@ class TestExperimentRun : public QObject {
     void solve(int discs) {
         auto& g = static_cast<frm_ToH*>(windows::find(WindowId::frm_ToH))->game();
         std::vector<std::pair<int, int>> moves;
-        hanoi(discs, g.SourceTower, g.TargetTower, moves);
+        hanoi(discs, g.sourceTower(), g.targetTower(), moves);
         for (auto [f, t] : moves) towerMove(g, f, t);
         QVERIFY(control<QPushButton>("frm_ToH", "cmdNext")->isEnabled());
     }

@@ -56,7 +56,7 @@ void startRun(platform::Fakes& fakes, HanoiGame& g, const std::string& folder) {
 }
 
 void playMoves(platform::Fakes& fakes, HanoiGame& g, int count) {
-    const auto moves = solution(g.nrDiscs(), g.SourceTower, g.TargetTower);
+    const auto moves = solution(g.nrDiscs(), g.sourceTower(), g.targetTower());
     for (int k = 0; k < count && k < int(moves.size()); ++k) {
         fakes.clock.advance(0.5);
         g.Tower_Action(int16_t(moves[k].first));

@@ -581,7 +581,7 @@ private slots:
         QTest::keyClicks(state, "2>1: 000 123 000");
         child<QPushButton>("cmdTranslate")->click();
         QCOMPARE(child("DiscSpace(13)")->property("tag").toString(), QString("3"));
-        QCOMPARE(window->game().TargetTower, int16_t(1));
+        QCOMPARE(window->game().targetTower(), int16_t(1));
     }
 };
 

@@ -382,7 +382,7 @@ private slots:
         for (int t = 1; t <= 3; ++t)
             for (int k = 1; k <= 10; ++k) {
                 const SlotView& s = g.view.DiscSpace[k + 10 * (t - 1)];
-                const int16_t disc = k <= g.towers[t].Count ? g.towers[t].Slot[k] : 0;
+                const int16_t disc = k <= g.towers()[t].Count ? g.towers()[t].Slot[k] : 0;
                 QCOMPARE(s.tag, std::to_string(disc));
                 QCOMPARE(s.picture.empty(), disc == 0);
             }
@@ -434,17 +434,17 @@ private slots:
         start(g);
         g.view.text["txtState"] = "1>2: 100 200 300";
         g.cmdTranslate_Click();
-        QCOMPARE(g.TargetTower, int16_t(2));
-        QCOMPARE(g.towers[1].Count, int16_t(1));
+        QCOMPARE(g.targetTower(), int16_t(2));
+        QCOMPARE(g.towers()[1].Count, int16_t(1));
         QCOMPARE(g.view.Pole[2], std::string("media/pole_5d_c.gif"));
         QCOMPARE(g.view.DiscSpace[11].tag, std::string("2"));
         // A malformed text is refused with an error line and changes nothing.
-        const auto before = g.towers;
+        const auto before = g.towers();
         g.view.text["txtState"] = "1>2: 1x0";
         g.cmdTranslate_Click();
         QVERIFY(!g.view.get("lblError").empty());
-        QVERIFY(g.towers == before);
-        QCOMPARE(g.TargetTower, int16_t(2));
+        QVERIFY(g.towers() == before);
+        QCOMPARE(g.targetTower(), int16_t(2));
     }
 
     void tenDiscsRefuseRestores() {
@@ -455,11 +455,11 @@ private slots:
         g.view.text["txtState"] = "1>3: 1234567890 0000000000 0000000000";
         g.cmdTranslate_Click();
         QCOMPARE(f.dialogs.lastMessage(), std::string("For nr_discs = 10 this function is currently not supported!"));
-        QCOMPARE(g.towers[2].Count, int16_t(1));
+        QCOMPARE(g.towers()[2].Count, int16_t(1));
         g.mCopyCurrentState_Click();
         g.mRestoreCopiedState_Click();
         QCOMPARE(f.dialogs.messages.size(), size_t(2));
-        QCOMPARE(g.towers[2].Count, int16_t(1));
+        QCOMPARE(g.towers()[2].Count, int16_t(1));
     }
 
     void copyAndPaste() {
@@ -505,8 +505,8 @@ private slots:
         g.New_Game();
         // 2 and 2: DIFFERENT; "x" and "4" asked again; "" counts as 1; "abc" asked again; 1 and 1:
         // DIFFERENT; then the cancelled boxes give 1 and 3.
-        QCOMPARE(g.SourceTower, int16_t(1));
-        QCOMPARE(g.TargetTower, int16_t(3));
+        QCOMPARE(g.sourceTower(), int16_t(1));
+        QCOMPARE(g.targetTower(), int16_t(3));
         std::vector<std::string> shown;
         for (const auto& m : f.dialogs.messages) shown.push_back(m.text);
         QCOMPARE(shown[0], std::string("Please enter DIFFERENT values for source and target towers."));
@@ -522,9 +522,9 @@ private slots:
         settings().Source_Target_Mode = "random";
         f.random.draws = {0.9, 0.95, 0.1};  // 3, then 3 again (drawn anew), then 1
         g.New_Game();
-        QCOMPARE(g.SourceTower, int16_t(3));
-        QCOMPARE(g.TargetTower, int16_t(1));
-        QCOMPARE(g.HelpTower, int16_t(2));
+        QCOMPARE(g.sourceTower(), int16_t(3));
+        QCOMPARE(g.targetTower(), int16_t(1));
+        QCOMPARE(g.helpTower(), int16_t(2));
         QCOMPARE(g.view.get("txtState"), std::string("3>1: 000 000 123"));
     }
 
@@ -538,15 +538,15 @@ private slots:
         settings().Target_Sequence = {2, 3, 2};
         settings().Help_Sequence = {1, 1, 3};
         g.New_Game();  // the practice trial, trial 0
-        QCOMPARE(g.SourceTower, int16_t(3));
-        QCOMPARE(g.TargetTower, int16_t(2));
-        QCOMPARE(g.HelpTower, int16_t(1));
+        QCOMPARE(g.sourceTower(), int16_t(3));
+        QCOMPARE(g.targetTower(), int16_t(2));
+        QCOMPARE(g.helpTower(), int16_t(1));
         QCOMPARE(g.view.get("txtState"), std::string("3>2: 000 000 123"));
         QCOMPARE(g.view.Pole[2], std::string("media/pole_5d_c.gif"));
         settings().Practice_Over = -1;
         g.New_Game();  // trial 1
-        QCOMPARE(g.SourceTower, int16_t(2));
-        QCOMPARE(g.TargetTower, int16_t(3));
+        QCOMPARE(g.sourceTower(), int16_t(2));
+        QCOMPARE(g.targetTower(), int16_t(3));
         QCOMPARE(g.view.get("txtState"), std::string("2>3: 000 123 000"));
     }
 

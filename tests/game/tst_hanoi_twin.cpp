@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(twin.view.get("lblScore"), std::string(""));
         QCOMPARE(twin.view.get("txtSyntax"), std::string(""));
         QCOMPARE(twin.moves(), int16_t(4));
-        QCOMPARE(twin.Minimum, int16_t(0));
+        QCOMPARE(twin.minimum(), int16_t(0));
         QCOMPARE(twin.view.Platform, std::string("media/platform.gif"));
         QCOMPARE(f.sound.last(), std::string("goIn.wav"));
         for (const char* button : {"cmdbb", "cmdb", "cmdf", "cmdff"}) QVERIFY2(!twin.view.isEnabled(button), button);
@@ -360,7 +360,7 @@ private slots:
         QCOMPARE(g.view.get("lblMoveFeedback"), std::string("Synchronized with twin towers"));
         QCOMPARE(g.view.DiscSpace[11].tag, std::string("1"));
         QCOMPARE(g.view.DiscSpace[1].tag, std::string("0"));
-        QCOMPARE(g.TargetTower, int16_t(1));
+        QCOMPARE(g.targetTower(), int16_t(1));
         QCOMPARE(g.moves(), int16_t(2));
         QCOMPARE(modeText(g.devMode()), std::string("pragmatic"));
         QCOMPARE(rec.records.size(), recorded);  // nothing recorded for the sync itself

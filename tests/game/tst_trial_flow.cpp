@@ -148,12 +148,11 @@ private slots:
         settings().Source_Target_Mode = "preset";
         settings().Source_Sequence = {3, 2};
         settings().Target_Sequence = {2, 1};
-        g.SourceTower = 2;
-        g.TargetTower = 1;
+        g.setSourceAndTarget(2, 1);
         g.New_Game();  // trial 2 of 1: no sequence
-        QCOMPARE(int(g.SourceTower), 1);
-        QCOMPARE(int(g.TargetTower), 3);
-        QCOMPARE(int(g.HelpTower), 2);
+        QCOMPARE(int(g.sourceTower()), 1);
+        QCOMPARE(int(g.targetTower()), 3);
+        QCOMPARE(int(g.helpTower()), 2);
         QCOMPARE(g.view.get("lblFeedback"), std::string("No preset towers for trial 2: from A to C."));
         QCOMPARE(g.view.get("txtState"), std::string("1>3: 123 000 000"));
     }

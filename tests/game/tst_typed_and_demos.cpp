@@ -381,7 +381,7 @@ private slots:
         QCOMPARE(g.moves(), int16_t(0));
         QCOMPARE(g.trial().score(), int16_t(0));
         QCOMPARE(g.pCount(), 0LL);
-        QCOMPARE(g.Minimum, int16_t(-1));
+        QCOMPARE(g.minimum(), int16_t(-1));
         QCOMPARE(g.view.get("lblMinimum"), std::string("Minimum unknown"));
         QCOMPARE(g.view.get("lblMoveFeedback"), std::string("Random starting state"));
         QCOMPARE(g.view.get("lblMoves"), std::string());

@@ -23,7 +23,7 @@ void play(LondonGame& g, const Moves3& moves) {
 }
 
 void setHeights(LondonGame& g, const char* heights) {
-    for (int16_t t = 1; t <= 3; ++t) g.towers[t].Height = static_cast<int16_t>(heights[t - 1] - '0');
+    for (int16_t t = 1; t <= 3; ++t) g.setPoleHeight(t, static_cast<int16_t>(heights[t - 1] - '0'));
 }
 
 // A game opened as the start menu leaves the settings: sounds on, the given type and discs.
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(fakes.dialogs.inputs.size(), size_t(answers.size()));
         QCOMPARE(text(g, "Caption"), "Towers of " + type.toStdString());
         if (type == "Hanoi" || type == "Babel")
-            for (int16_t t = 1; t <= 3; ++t) QCOMPARE(g.towers[t].Height, int16_t("462"[t - 1] - '0'));
+            for (int16_t t = 1; t <= 3; ++t) QCOMPARE(g.towers()[t].Height, int16_t("462"[t - 1] - '0'));
     }
 
     void discsThatDoNotFitAskForHeights() {
@@ -218,7 +218,7 @@ private slots:
         g.setNrDiscs(11);
         QVERIFY(!g.New_Game());
         QCOMPARE(fakes.dialogs.lastMessage(), std::string("Currently, a maximum of 10 discs is supported."));
-        for (int16_t t = 1; t <= 3; ++t) QCOMPARE(g.towers[t].Count, int16_t(t == 1 ? 3 : 0));  // kept
+        for (int16_t t = 1; t <= 3; ++t) QCOMPARE(g.towers()[t].Count, int16_t(t == 1 ? 3 : 0));  // kept
         QCOMPARE(g.view.DiscSpace[1].picture, std::string("media/d_1.gif"));  // not redrawn
         QCOMPARE(g.currentState(), before);  // no new game
     }
@@ -243,7 +243,7 @@ private slots:
         LondonGame g;
         open(g, "London", "3");
         settings().Goal_State = "_000_123_000";
-        g.MinimumMoves = static_cast<int16_t>(minimum);
+        g.setMinimumMoves(static_cast<int16_t>(minimum));
         const Moves3 moves = detour ? ten() : Seven;
         for (size_t i = 0; i + 1 < moves.size(); ++i) {
             g.Move(moves[i][0], moves[i][1], moves[i][2]);
@@ -345,7 +345,7 @@ private slots:
         for (int i = 0; i < 400; ++i) fakes.random.draws.push_back((i * 7919 % 1000) / 1000.0);
         g.Random_Moves(20);
         for (int16_t t = 1; t <= 3; ++t)
-            for (int16_t s = 2; s <= g.towers[t].Count; ++s) QVERIFY(g.towers[t].Slot[s] > g.towers[t].Slot[s - 1]);
+            for (int16_t s = 2; s <= g.towers()[t].Count; ++s) QVERIFY(g.towers()[t].Slot[s] > g.towers()[t].Slot[s - 1]);
         QCOMPARE(g.moves(), int16_t(20));
     }
 
@@ -479,11 +479,11 @@ private slots:
         LondonGame g;
         open(g, "London", "3");
         g.Move(3, 1, 2);
-        const auto before = g.towers;
+        const auto before = g.towers();
         g.view.text["txtState"] = typed.toStdString();
         g.cmdTranslate_Click();
         QCOMPARE(QString::fromStdString(text(g, "lblError")), error);
-        QVERIFY(g.towers == before);
+        QVERIFY(g.towers() == before);
         QCOMPARE(g.nrDiscs(), int16_t(3));
         g.Move(3, 2, 3);  // still playable
         QCOMPARE(g.moves(), int16_t(2));
@@ -515,7 +515,7 @@ private slots:
         // The text reads back through Translate as well.
         g.view.text["txtState"] = "_1234567_89X0000_0000000";
         g.cmdTranslate_Click();
-        QCOMPARE(g.towers[2].Count, int16_t(3));
+        QCOMPARE(g.towers()[2].Count, int16_t(3));
         QCOMPARE(g.nrDiscs(), int16_t(10));
     }
 
@@ -537,13 +537,13 @@ private slots:
         LondonGame g;
         open(g, "London", "3");
         settings().Goal_State = "_000_123_000";
-        g.MinimumMoves = 7;
+        g.setMinimumMoves(7);
         g.Move(3, 1, 2);
         fakes.sound.played.clear();
         g.mInitialize_Click();
         QCOMPARE(g.currentState(), std::string("_123_000_000"));
         QCOMPARE(g.moves(), int16_t(0));
-        QCOMPARE(g.MinimumMoves, int16_t(7));
+        QCOMPARE(g.minimumMoves(), int16_t(7));
         QCOMPARE(text(g, "lblMoves"), std::string("New game:"));
         QCOMPARE(settings().Goal_State, std::string("_000_123_000"));
     }
@@ -635,7 +635,7 @@ private slots:
         QCOMPARE(g.view.Pole[1], std::string("media/pole_4.gif"));
         g.Loaded_Game_Started();
         QCOMPARE(g.moves(), int16_t(0));
-        QCOMPARE(g.MinimumMoves, int16_t(8));
+        QCOMPARE(g.minimumMoves(), int16_t(8));
 
         // A London problem solved in its minimum of 5 moves scores 100 %.
         fakes.dialogs.answers = {"2"};
@@ -656,10 +656,10 @@ private slots:
         open(g, "London", "3");
         settings().Problem_Count = FieldValue(2);
         fakes.dialogs.answers = {"2"};  // the tables hold nothing
-        const auto before = g.towers;
+        const auto before = g.towers();
         QVERIFY(!g.Load_Game_HandOver());
         QCOMPARE(fakes.dialogs.lastMessage(), std::string("Error when trying to load a game."));
-        QVERIFY(g.towers == before);
+        QVERIFY(g.towers() == before);
         QCOMPARE(settings().TowerType, std::string("London"));
     }
 

@@ -202,7 +202,7 @@ private slots:
         twin.cmdSolve_Click();
         QCOMPARE(fakes.dialogs.messages.front().title, std::string("Alert"));
         QString got;
-        for (int16_t t = 1; t <= 3; ++t) got += QString::number(twin.towers[t].Height);
+        for (int16_t t = 1; t <= 3; ++t) got += QString::number(twin.towers()[t].Height);
         QCOMPARE(got, heights);
         QCOMPARE(twin.moves() > 0, demonstrated);
         if (!demonstrated) {
@@ -221,7 +221,7 @@ private slots:
         settings().TowerType = "London";
         {
             LondonGame main;
-            for (int16_t t = 1; t <= 3; ++t) main.towers[t].Height = static_cast<int16_t>("462"[t - 1] - '0');
+            for (int16_t t = 1; t <= 3; ++t) main.setPoleHeight(t, static_cast<int16_t>("462"[t - 1] - '0'));
         }
         {
             handOver("_12_30_0", "221", "3");
@@ -230,7 +230,7 @@ private slots:
         }
         // The next main window finds the heights its predecessor left, not the twin's.
         LondonGame again;
-        for (int16_t t = 1; t <= 3; ++t) QCOMPARE(again.towers[t].Height, int16_t("462"[t - 1] - '0'));
+        for (int16_t t = 1; t <= 3; ++t) QCOMPARE(again.towers()[t].Height, int16_t("462"[t - 1] - '0'));
     }
 };
 
