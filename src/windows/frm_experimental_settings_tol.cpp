@@ -6,19 +6,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStatusBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 
-#include "base/folders.h"
 #include "base/global_settings.h"
-#include "base/platform.h"
 #include "experiment/experiment_setup.h"
 #include "experiment/planning_files.h"
 #include "kit/form_kit.h"
-#include "kit/ui_form_menu.h"
-#include "kit/windows.h"
 #include "london/planning_setup.h"
 
 using namespace formkit;
@@ -29,28 +24,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-frm_ExperimentalSettings_ToL::frm_ExperimentalSettings_ToL(QWidget* parent) : QMainWindow(parent) {
-    setObjectName(windowName(WindowId::frm_ExperimentalSettings_ToL));
-    setWindowTitle("Experimental settings");
-    setFont(namedFont("Verdana", 9.75));
-    auto* client = new QWidget(this);
-    client->setObjectName("client");
-    client->setMinimumSize(px(7320), px(8700));
-    setCentralWidget(client);
-
-    auto frame = [](QWidget* parent, const char* name, const char* caption, int l, int t, int w, int h) {
-        auto* f = new QGroupBox(caption, parent);
-        f->setObjectName(name);
-        place(f, l, t, w, h);
-        return f;
-    };
-    auto edit = [](QWidget* parent, const char* name, int l, int t, int w, bool right = true) {
-        auto* box = new QLineEdit(parent);
-        box->setObjectName(name);
-        if (right) box->setAlignment(Qt::AlignRight);
-        place(box, l, t, w, 360);
-        return box;
-    };
+frm_ExperimentalSettings_ToL::frm_ExperimentalSettings_ToL(QWidget* parent)
+    : SettingsForm(WindowId::frm_ExperimentalSettings_ToL, QSize(7320, 8700), parent) {
     auto label = [](QWidget* parent, const char* name, const char* text, int l, int t) {
         auto* lbl = new QLabel(text, parent);
         lbl->setObjectName(name);
@@ -59,8 +34,6 @@ frm_ExperimentalSettings_ToL::frm_ExperimentalSettings_ToL(QWidget* parent) : QM
         return lbl;
     };
 
-    QGroupBox* frameSubject = frame(client, "frameSubject", "Subject ID", 120, 120, 2055, 735);
-    txt_ID = edit(frameSubject, "txt_ID", 1080, 240, 795);
     QGroupBox* frameProblems = frame(client, "frameProblems", "Problem file", 2280, 120, 4920, 735);
     txtProblemFile = edit(frameProblems, "txtProblemFile", 120, 240, 3615, false);
     cmdBrowse = button(frameProblems, "cmdBrowse", "&Browse...", 3840, 225, 975, 390);
@@ -89,40 +62,21 @@ frm_ExperimentalSettings_ToL::frm_ExperimentalSettings_ToL(QWidget* parent) : QM
     comboAttempts->addItems({"1", "2", "3"});
     place(comboAttempts, 4080, 1950, 795, 360);
 
-    lbl_Feedback = wrappedLabel(client, "lbl_Feedback");
-    setTextColor(lbl_Feedback, DarkRed);
-    place(lbl_Feedback, 1680, 3540, 5520, 1215);
-    cmd_Initialize = button(client, "cmd_Initialize", "&Initialize", 240, 3780, 1215, 495);
-    connect(cmd_Initialize, &QPushButton::clicked, this, [this] { cmd_Initialize_Click(); });
+    addFeedbackAndInitialize(QRect(1680, 3540, 5520, 1215), QPoint(240, 3780));
     txtTrials = new QTextEdit(client);
     txtTrials->setObjectName("txtTrials");
     txtTrials->setReadOnly(true);
     txtTrials->setAcceptRichText(false);
     txtTrials->setFont(namedFont("Verdana", 8.25));
     place(txtTrials, 240, 4860, 6960, 3000);
-    cmd_OK = button(client, "cmd_OK", "&Ok", 3045, 8040, 1230, 495);
-    cmd_OK->setFont(namedFont("Verdana", 9.75, true));
-    connect(cmd_OK, &QPushButton::clicked, this, [this] { cmd_OK_Click(); });
-
-    QMenu* mExperiment = formmenu::menu(menuBar(), "mExperiment", "E&xperiment");
-    formmenu::item(mExperiment, "mSkipInstructions", "&Skip instructions", QKeySequence("Ctrl+F1"),
-                   [this] { mSkipInstructions_Click(); });
-    formmenu::item(mExperiment, "mQuickDefaults", "&Quick defaults", QKeySequence("Ctrl+Q"),
-                   [this] { mQuickDefaults_Click(); });
-
-    lbl_DataFolder = dataFolderStatus(this);
-
-    resize(px(7320), px(8700) + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-    pressOnEnter(this);
-    centreOnScreen(this);
+    addOk(QPoint(3045, 8040));
+    finish();
     Form_Load();
 }
 
 void frm_ExperimentalSettings_ToL::Form_Load() {
     // The options used last are offered again; the subject number is entered anew.
     const PlanningOptions& o = settings().Planning;
-    cmd_OK->setEnabled(false);
-    txt_ID->setText("99");
     txtProblemFile->setText(q(o.Problem_File.empty() ? planning::defaultProblemFile() : o.Problem_File));
     txtPractice->setText(QString::number(o.Practice_Problem));
     (o.Shuffled ? optShuffled : optFileOrder)->setChecked(true);
@@ -131,8 +85,6 @@ void frm_ExperimentalSettings_ToL::Form_Load() {
     txtMoveExtra->setEnabled(o.Move_Extra >= 0);
     txtTimeLimit->setText(QString::number(o.Time_Limit));
     comboAttempts->setCurrentIndex(std::clamp<int>(o.Attempts, 1, 3) - 1);
-    lbl_Feedback->clear();
-    showDataFolder(this, lbl_DataFolder, folders::choose().output);
 }
 
 bool frm_ExperimentalSettings_ToL::Initialize() {
@@ -151,8 +103,7 @@ bool frm_ExperimentalSettings_ToL::Initialize() {
         // The summary and listing of an earlier Initialize no longer say what Ok would start.
         lbl_Feedback->clear();
         txtTrials->clear();
-        platform::dialogs().message(o.message);
-        if (QWidget* w = findChild<QWidget*>(q(o.focus))) w->setFocus();
+        refuse(o.message, o.focus);
         return false;
     }
     showDataFolder(this, lbl_DataFolder, settings().Output_Folder);
@@ -161,15 +112,10 @@ bool frm_ExperimentalSettings_ToL::Initialize() {
     return true;
 }
 
-bool frm_ExperimentalSettings_ToL::openFiles() {
+std::string frm_ExperimentalSettings_ToL::openDataFiles() {
     planning::Size_Results();
-    const std::string error = planning::Open_Data_Files();
-    if (error.empty()) return true;
-    platform::dialogs().message(error);
-    return false;
+    return planning::Open_Data_Files();
 }
-
-void frm_ExperimentalSettings_ToL::cmd_Initialize_Click() { Initialize(); }
 
 void frm_ExperimentalSettings_ToL::cmdBrowse_Click() {
     const QString chosen = QFileDialog::getOpenFileName(this, "Problem file", txtProblemFile->text(),
@@ -183,12 +129,7 @@ void frm_ExperimentalSettings_ToL::cmd_OK_Click() {
     g.Current_Trial = 0;
     // Without a practice problem the run begins with the main trials.
     g.Practice_Over = g.Planning.Practice_Problem > 0 ? 0 : -1;
-    windows::show(WindowId::frm_SubjectData);
-    close();
-}
-
-void frm_ExperimentalSettings_ToL::mQuickDefaults_Click() {
-    if (Initialize()) cmd_OK_Click();
+    handOver(WindowId::frm_SubjectData);
 }
 
 void frm_ExperimentalSettings_ToL::mSkipInstructions_Click() {
@@ -197,6 +138,5 @@ void frm_ExperimentalSettings_ToL::mSkipInstructions_Click() {
     GlobalSettings& g = settings();
     g.Current_Trial = 0;
     g.Practice_Over = -1;
-    windows::show(WindowId::frm_ToLV);
-    close();
+    handOver(WindowId::frm_ToLV);
 }
