@@ -16,6 +16,7 @@
 #include "experiment/trial_records.h"
 #include "game/hanoi_game.h"
 #include "support/data_files.h"
+#include "support/program_folder.h"
 
 using datafiles::contents;
 using datafiles::lines;
@@ -26,21 +27,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-class TestExperimentRecords : public QObject {
+class TestExperimentRecords : public QObject, fixture::ProgramFolder {
     Q_OBJECT
-    QTemporaryDir* dir = nullptr;
-    platform::Fakes* fakes = nullptr;
-
-    std::string out(const std::string& name) const { return dir->path().toStdString() + "/Output/" + name; }
-
-    // Initialize and Ok of the settings window, without the window.
-    void startRun(const char* id, const char* trialCount, int group) {
-        const InitializeOutcome init = Initialize({id, trialCount, group});
-        QVERIFY2(init.ok, init.message.c_str());
-        Size_Summary_Arrays();
-        const std::string error = Open_Data_Files();
-        QVERIFY2(error.empty(), error.c_str());
-    }
 
     // One solved trial of `moves` solve-mode moves, as the Hanoi window records it.
     void playTrial(int16_t moves) {
@@ -76,17 +64,12 @@ class TestExperimentRecords : public QObject {
 
 private slots:
     void init() {
-        resetSettings();
-        dir = new QTemporaryDir;
-        fakes = new platform::Fakes;
-        fakes->folder.folder = dir->path().toStdString();
+        openFolder();
         settings().Sounds_On = -1;
     }
     void cleanup() {
-        experimentFiles().close();
+        closeFolder();
         experimentFiles().clearFailures();
-        delete fakes;
-        delete dir;
     }
 
     void initializeChecksItsEntries_data() {
@@ -139,7 +122,7 @@ private slots:
 
     void okWritesTheOpeningLines() {
         fakes->clock.date = {2002, 1, 18, 14, 3, 7};
-        startRun("7", "1", 3);
+        fixture::startRun("7", "1", 3);
         experimentFiles().close();
         QCOMPARE(q(contents(out("Macro.txt"))),
                  QString("\"--new id-->\",7,#2002-01-18 14:03:07#\r\n"
@@ -164,7 +147,7 @@ private slots:
 
     void eventRecordsCarryTheirItems() {
         // The move of subject 7 in group 3, 6 trials, questionnaire not answered.
-        startRun("7", "6", 3);
+        fixture::startRun("7", "6", 3);
         GlobalSettings& g = settings();
         g.Sex = g.Age = g.Year = 99;
         g.Occupation = g.Field = "?";
@@ -190,7 +173,7 @@ private slots:
 
     void everyEventOfAGameReachesTheMicroFile() {
         settings().Running_mode = "Experiment";
-        startRun("9", "1", 3);
+        fixture::startRun("9", "1", 3);
         Default_Subject_Data();
         Skip_To_Trials();
         settings().nr_discs = "2";
@@ -234,7 +217,7 @@ private slots:
     }
 
     void statesAndMovesLinesBreakEveryFiftyMoves() {
-        startRun("8", "1", 1);
+        fixture::startRun("8", "1", 1);
         GlobalSettings& g = settings();
         g.Practice_Over = -1;
         g.Current_Trial = 1;
@@ -261,7 +244,7 @@ private slots:
     void macroLineMatchesItsHeaderAndRunsAppend() {
         for (int run = 0; run < 2; ++run) {
             settings().Practice_Over = 0;
-            startRun("99", "3", 4);
+            fixture::startRun("99", "3", 4);
             settings().Sex = 1;
             settings().Age = 30;
             settings().Occupation = "say \"hi\"";
@@ -296,7 +279,7 @@ private slots:
 
     void summariesHoldOneRowPerTrial() {
         settings().Practice_Over = -1;
-        startRun("12", "6", 1);
+        fixture::startRun("12", "6", 1);
         for (int t = 1; t <= 6; ++t) playTrial(int16_t(t));
         finishRun();
         const auto summary = datafiles::fileRows(out("Summary.txt"));
@@ -333,7 +316,7 @@ private slots:
 
     void resultsBeyondTheLastTrialStayInTheEventFiles() {
         settings().Practice_Over = -1;
-        startRun("3", "1", 1);
+        fixture::startRun("3", "1", 1);
         Default_Subject_Data();
         playTrial(4);
         playTrial(5);  // trial 2 of 1, restarted from the menu
@@ -376,7 +359,7 @@ private slots:
     }
 
     void skipPathAnswersForTheSubject() {
-        startRun("4", "2", 4);
+        fixture::startRun("4", "2", 4);
         Default_Subject_Data();
         Skip_To_Trials();
         experimentFiles().close();
@@ -464,7 +447,7 @@ private slots:
     }
 
     void failedWritesAreReportedPerFile() {
-        startRun("6", "1", 1);
+        fixture::startRun("6", "1", 1);
         // The micro file goes away under the run: its records fail, the others go on.
         QVERIFY(experimentFiles().file(ExperimentFiles::Micro).close());
         settings().Practice_Over = -1;
@@ -478,7 +461,7 @@ private slots:
     void aTornLineFromAKilledRunIsEndedFirst() {
         QVERIFY(QDir(dir->path()).mkpath("Output"));
         std::ofstream(out("Moves_6.txt"), std::ios::binary) << "\"[trial]> \",1,\"d1\",";
-        startRun("6", "1", 1);
+        fixture::startRun("6", "1", 1);
         QCOMPARE(int(experimentFiles().repaired().size()), 1);
         experimentFiles().close();
         QVERIFY(contents(out("Moves_6.txt")).starts_with("\"[trial]> \",1,\"d1\",\r\n\"--new id-->\"\r\n"));

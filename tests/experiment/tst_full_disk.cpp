@@ -17,6 +17,7 @@
 #include "experiment/experiment_setup.h"
 #include "game/hanoi_game.h"
 #include "support/data_files.h"
+#include "support/program_folder.h"
 
 using datafiles::contents;
 
@@ -49,19 +50,13 @@ struct PlayedDisk {
 
 }  // namespace
 
-class TestFullDisk : public QObject {
+class TestFullDisk : public QObject, fixture::ProgramFolder {
     Q_OBJECT
-    QTemporaryDir* dir = nullptr;
-    platform::Fakes* fakes = nullptr;
-
-    std::string out(const std::string& name) const { return dir->path().toStdString() + "/Output/" + name; }
 
     void startRun(HanoiGame& g) {
         settings().Running_mode = "Experiment";
-        QVERIFY(Initialize({"8", "2", 3}).ok);
-        Size_Summary_Arrays();
-        const std::string error = Open_Data_Files();
-        QVERIFY2(error.empty(), error.c_str());
+        fixture::startRun("8", "2", 3);
+        if (QTest::currentTestFailed()) return;
         Default_Subject_Data();
         Skip_To_Trials();
         settings().nr_discs = "2";
@@ -79,17 +74,8 @@ class TestFullDisk : public QObject {
     }
 
 private slots:
-    void init() {
-        resetSettings();
-        dir = new QTemporaryDir;
-        fakes = new platform::Fakes;
-        fakes->folder.folder = dir->path().toStdString();
-    }
-    void cleanup() {
-        experimentFiles().close();
-        delete fakes;
-        delete dir;
-    }
+    void init() { openFolder(); }
+    void cleanup() { closeFolder(); }
 
     void aShortWriteIsCutBack_data() {
         QTest::addColumn<int>("roomLeft");

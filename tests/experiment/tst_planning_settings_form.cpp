@@ -18,15 +18,14 @@
 #include "experiment/experiment_files.h"
 #include "kit/windows.h"
 #include "support/data_files.h"
+#include "support/program_folder.h"
 #include "windows/frm_experimental_settings_tol.h"
 #include "windows/frm_tolv.h"
 #include "windows/ui_experiment_windows.h"
 #include "windows/ui_london_windows.h"
 
-class TestPlanningSettingsForm : public QObject {
+class TestPlanningSettingsForm : public QObject, fixture::ProgramFolder {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<platform::Fakes> fakes;
 
     QWidget* form() { return windows::find(WindowId::frm_ExperimentalSettings_ToL); }
     template <class T>
@@ -38,13 +37,8 @@ class TestPlanningSettingsForm : public QObject {
 
 private slots:
     void init() {
-        resetSettings();
-        dir = std::make_unique<QTemporaryDir>();
-        fakes = std::make_unique<platform::Fakes>();
-        fakes->folder.folder = dir->path().toStdString();
-        QVERIFY(QDir().mkpath(dir->path() + "/Input"));
-        for (const QString& f : QDir(QUARNEL_SOURCE_DIR "/Input").entryList(QDir::Files))
-            QVERIFY(QFile::copy(QUARNEL_SOURCE_DIR "/Input/" + f, dir->path() + "/Input/" + f));
+        openFolder();
+        QVERIFY(copyInput());
         registerShellWindows();
         registerLondonWindows();
         registerExperimentWindows();
@@ -54,9 +48,7 @@ private slots:
     }
     void cleanup() {
         shelltest::closeAllWindows();
-        experimentFiles().close();
-        fakes.reset();
-        dir.reset();
+        closeFolder();
     }
 
     void aRefusedEntryStartsNothing() {

@@ -13,6 +13,7 @@
 #include "experiment/tidy_tables.h"
 #include "experiment/trial_records.h"
 #include "support/data_files.h"
+#include "support/program_folder.h"
 
 using datafiles::contents;
 
@@ -28,32 +29,12 @@ std::string column(const std::vector<std::string>& fields, const std::vector<std
 
 }  // namespace
 
-class TestTidyTables : public QObject {
+class TestTidyTables : public QObject, fixture::ProgramFolder {
     Q_OBJECT
-    QTemporaryDir* dir = nullptr;
-    platform::Fakes* fakes = nullptr;
-
-    std::string out(const std::string& name) const { return dir->path().toStdString() + "/Output/" + name; }
-
-    void startRun(const char* id) {
-        QVERIFY(Initialize({id, "2", 3}).ok);
-        Size_Summary_Arrays();
-        const std::string error = Open_Data_Files();
-        QVERIFY2(error.empty(), error.c_str());
-    }
 
 private slots:
-    void init() {
-        resetSettings();
-        dir = new QTemporaryDir;
-        fakes = new platform::Fakes;
-        fakes->folder.folder = dir->path().toStdString();
-    }
-    void cleanup() {
-        experimentFiles().close();
-        delete fakes;
-        delete dir;
-    }
+    void init() { openFolder(); }
+    void cleanup() { closeFolder(); }
 
     void fieldsAreQuotedOnlyWhereNeeded_data() {
         QTest::addColumn<QString>("value");
@@ -130,7 +111,7 @@ private slots:
 
     void anEventRowTranslatesTheMicroTexts() {
         settings().Current_Trial = 1;
-        startRun("5");
+        fixture::startRun("5", "2", 3);
         fakes->clock.date = {2002, 1, 18, 14, 5, 0};
         trials::writeEvent("Start_Trial", "1>3: 12 00 00", "nil", "pragmatic", 0, FieldValue(999));
         trials::writeEvent("Move_to_new_State", "1>3: 10 20 00", "d2 t1 > t2 (1>3) ", "epistemic", 2.3456,
@@ -163,7 +144,7 @@ private slots:
     void anEventWithoutADurationLeavesItEmpty() {
         QFETCH(QString, event);
         QFETCH(QString, duration);
-        startRun("5");
+        fixture::startRun("5", "2", 3);
         trials::writeEventRow(event.toStdString(), "_210_30_0", "nil", "pragmatic", 6.5, FieldValue(999));
         experimentFiles().close();
         const auto rows = datafiles::fileRows(out("events.csv"));
@@ -173,13 +154,13 @@ private slots:
     }
 
     void oneHeaderAndATornRowEnded() {
-        startRun("5");
+        fixture::startRun("5", "2", 3);
         trials::writeEvent("Start_Trial", "1>3: 12 00 00", "nil", "pragmatic", 0, FieldValue(999));
         experimentFiles().close();
         // A killed run's last row, cut off in the middle.
         std::ofstream(out("events.csv"), std::ios::binary | std::ios::app) << "5_20020118T140307,5,1,3";
         fakes->clock.date.minute = 4;
-        startRun("5");
+        fixture::startRun("5", "2", 3);
         trials::writeEvent("Start_Trial", "1>3: 12 00 00", "nil", "pragmatic", 0, FieldValue(999));
         experimentFiles().close();
         bool torn = true;
