@@ -21,6 +21,8 @@
 #include "app/shell_test_support.h"
 #include "kit/windows.h"
 #include "support/data_files.h"
+#include "support/experiment_run.h"
+#include "support/program_folder.h"
 #include "support/window_ids.h"
 
 using datafiles::contents;
@@ -66,33 +68,21 @@ QString text(const QString& window, const QString& name) {
 
 }  // namespace
 
-class TestExperimentForms : public QObject {
+class TestExperimentForms : public QObject, fixture::ProgramFolder {
     Q_OBJECT
-    QTemporaryDir* dir = nullptr;
-    platform::Fakes* fakes = nullptr;
 
-    std::string out(const std::string& name) const { return dir->path().toStdString() + "/Output/" + name; }
     QString lastMessage() const { return QString::fromStdString(fakes->dialogs.lastMessage()); }
 
     // Settings as the experimenter leaves them after Initialize and Ok.
     void throughSettings(const char* id, const char* trials, int group) {
         windows::show(WindowId::frm_ExperimentalSettings);
-        control<QLineEdit>("frm_ExperimentalSettings", "txt_ID")->setText(id);
-        control<QLineEdit>("frm_ExperimentalSettings", "txt_Nr_of_Trials")->setText(trials);
-        control<QListWidget>("frm_ExperimentalSettings", "listGroup")->setCurrentRow(group);
-        click("frm_ExperimentalSettings", "cmd_Initialize");
-        click("frm_ExperimentalSettings", "cmd_OK");
+        runsteps::throughSettings(id, trials, group);
     }
 
 private slots:
     void init() {
-        resetSettings();
-        dir = new QTemporaryDir;
-        fakes = new platform::Fakes;
-        fakes->folder.folder = dir->path().toStdString();
-        QVERIFY(QDir().mkpath(dir->path() + "/Input"));
-        for (const QString& f : QDir(QUARNEL_SOURCE_DIR "/Input").entryList(QDir::Files))
-            QVERIFY(QFile::copy(QUARNEL_SOURCE_DIR "/Input/" + f, dir->path() + "/Input/" + f));
+        openFolder();
+        QVERIFY(copyInput());
         GlobalSettings& g = settings();
         g.Running_mode = "Experiment";
         g.Sounds_On = -1;
@@ -102,10 +92,8 @@ private slots:
     }
     void cleanup() {
         shelltest::closeAllWindows();
-        experimentFiles().close();
+        closeFolder();
         experimentFiles().clearFailures();
-        delete fakes;
-        delete dir;
     }
 
     void settingsOpenWithTheirDefaults() {

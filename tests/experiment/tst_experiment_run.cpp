@@ -5,15 +5,9 @@
 // the script; date-times are masked all the same, so only the program's own work counts.
 //
 // QUARNEL_WRITE_GOLDEN=1 writes the kept set anew from this run.
-#include <QComboBox>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 #include <map>
@@ -28,30 +22,18 @@
 #include "app/shell_windows.h"
 #include "kit/windows.h"
 #include "support/data_files.h"
+#include "support/experiment_run.h"
+#include "support/program_folder.h"
 #include "support/window_ids.h"
+
+using runsteps::click;
+using runsteps::control;
 
 namespace {
 
 const QString Golden = QUARNEL_SOURCE_DIR "/tests/experiment/golden/";
 const QStringList Files = {"Macro.txt",   "micro_7.txt",  "States_7.txt",     "Moves_7.txt", "Summary.txt",
                            "Sum_SPSS.txt", "FreeAnswer_7.txt", "events.csv",  "trials.csv"};
-
-template <class T = QWidget>
-T* control(const QString& window, const QString& name) {
-    QWidget* w = windows::find(windowId(window));
-    T* c = w ? w->findChild<T*>(name) : nullptr;
-    if (!c) qFatal("no %s in %s", qPrintable(name), qPrintable(window));
-    return c;
-}
-
-void click(const QString& window, const QString& name) {
-    QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton);
-}
-
-QByteArray masked(QByteArray bytes) {
-    static const QRegularExpression dateTime("#\\d{4}-\\d\\d-\\d\\d( \\d\\d:\\d\\d:\\d\\d)?#");
-    return QString::fromLatin1(bytes).replace(dateTime, "#date-time#").toLatin1();
-}
 
 // A table's rows as maps from column name to value (the first row names the columns).
 std::vector<std::map<std::string, std::string>> named(const std::vector<datafiles::Row>& rows, size_t header = 0) {
@@ -110,10 +92,8 @@ void hanoi(int n, int f, int t, std::vector<std::pair<int, int>>& out) {
 
 }  // namespace
 
-class TestExperimentRun : public QObject {
+class TestExperimentRun : public QObject, fixture::ProgramFolder {
     Q_OBJECT
-    QTemporaryDir* dir = nullptr;
-    platform::Fakes* fakes = nullptr;
 
     // A move by the tower clicks, a little later than the last action.
     void towerMove(HanoiGame& g, int f, int t) {
@@ -130,55 +110,25 @@ class TestExperimentRun : public QObject {
         for (auto [f, t] : moves) towerMove(g, f, t);
         QVERIFY(control<QPushButton>("frm_ToH", "cmdNext")->isEnabled());
     }
-    void readInstructions() {
-        QVERIFY(windows::isOpen(WindowId::frm_Instructions));
-        fakes->clock.advance(20);
-        click("frm_Instructions", "cmdOK");
-        click("frm_Instructions", "cmdNext");
-        QVERIFY(windows::isOpen(WindowId::frm_ToH));
-    }
+    void readInstructions() { runsteps::readInstructions(*fakes, WindowId::frm_ToH); }
 
 private slots:
     void init() {
-        resetSettings();
-        dir = new QTemporaryDir;
-        fakes = new platform::Fakes;
-        fakes->folder.folder = dir->path().toStdString();
-        QVERIFY(QDir().mkpath(dir->path() + "/Input"));
-        for (const QString& f : QDir(QUARNEL_SOURCE_DIR "/Input").entryList(QDir::Files))
-            QVERIFY(QFile::copy(QUARNEL_SOURCE_DIR "/Input/" + f, dir->path() + "/Input/" + f));
+        openFolder();
+        QVERIFY(copyInput());
         registerShellWindows();
         registerGameWindows();
         registerExperimentWindows();
     }
     void cleanup() {
         shelltest::closeAllWindows();
-        experimentFiles().close();
-        delete fakes;
-        delete dir;
+        closeFolder();
     }
 
     void aWholeExperimentLeavesTheKeptFiles() {
-        windows::show(WindowId::frm_SelectTowers);
-        windows::find(WindowId::frm_SelectTowers)->findChild<QAction*>("mStartExperiment1")->trigger();
-        QVERIFY(windows::isOpen(WindowId::frm_Background));
-
-        const QString settingsForm = "frm_ExperimentalSettings";
-        control<QLineEdit>(settingsForm, "txt_ID")->setText("7");
-        control<QLineEdit>(settingsForm, "txt_Nr_of_Trials")->setText("3");
-        control<QListWidget>(settingsForm, "listGroup")->setCurrentRow(3);
-        click(settingsForm, "cmd_Initialize");
-        click(settingsForm, "cmd_OK");
-
-        const QString subject = "frm_SubjectData";
-        auto* age = control<QComboBox>(subject, "comboAge");
-        QTest::keyClick(age->lineEdit(), Qt::Key_Backspace);
-        QTest::keyClicks(age->lineEdit(), "25");
-        control<QRadioButton>(subject, "optSex(0)")->setChecked(true);
-        control<QComboBox>(subject, "comboOccupation")->setEditText("Nurse \"RN\"");
-        control<QComboBox>(subject, "comboField")->setEditText("Biology");
-        control<QComboBox>(subject, "comboYear")->setEditText("3");
-        click(subject, "cmdOK");
+        runsteps::startFromTheMenu("mStartExperiment1");
+        runsteps::throughSettings("7", "3", 3);
+        runsteps::answerQuestionnaire("25", 0, "Nurse \"RN\"", "Biology", "3");
 
         readInstructions();
         solve(2);  // the practice trial
@@ -225,22 +175,8 @@ private slots:
         QCOMPARE(int(fakes->dialogs.messages.size()), 2);
         const QString output = dir->path() + "/Output/";
         QCOMPARE(QDir(output).entryList(QDir::Files).size(), Files.size());
-        const bool write = qEnvironmentVariableIntValue("QUARNEL_WRITE_GOLDEN") == 1;
-        if (write) QVERIFY(QDir().mkpath(Golden));
-        for (const QString& name : Files) {
-            QFile made(output + name);
-            QVERIFY2(made.open(QIODevice::ReadOnly), qPrintable(name));
-            const QByteArray bytes = made.readAll();
-            if (write) {
-                QFile kept(Golden + name);
-                QVERIFY(kept.open(QIODevice::WriteOnly));
-                kept.write(bytes);
-                continue;
-            }
-            QFile kept(Golden + name);
-            QVERIFY2(kept.open(QIODevice::ReadOnly), qPrintable(name));
-            QCOMPARE(masked(bytes), masked(kept.readAll()));
-        }
+        runsteps::sameAsKept(output, Golden, Files);
+        if (QTest::currentTestFailed()) return;
         trialsTableAgreesWithMacroAndSummary(output.toStdString());
     }
 };

@@ -12,9 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QImage>
 #include <QtTest>
@@ -27,10 +24,15 @@
 #include "experiment/planning_trial.h"
 #include "kit/windows.h"
 #include "london/london_trial_game.h"
+#include "support/experiment_run.h"
+#include "support/program_folder.h"
 #include "windows/frm_tolv.h"
 #include "windows/ui_experiment_windows.h"
 #include "windows/ui_game_windows.h"
 #include "windows/ui_london_windows.h"
+
+using runsteps::click;
+using runsteps::control;
 
 namespace {
 
@@ -38,29 +40,12 @@ const QString Golden = QUARNEL_SOURCE_DIR "/tests/experiment/golden_tol/";
 const QStringList Files = {"ToL_Macro.txt", "ToL_micro_7.txt", "ToL_States_7.txt",
                            "ToL_Moves_7.txt", "ToL_Summary.txt", "ToL_Sum_SPSS.txt", "events.csv", "trials.csv"};
 
-template <class T = QWidget>
-T* control(WindowId window, const QString& name) {
-    QWidget* w = windows::find(window);
-    T* c = w ? w->findChild<T*>(name) : nullptr;
-    if (!c) qFatal("no %s in %s", qPrintable(name), windowName(window));
-    return c;
-}
-
-void click(WindowId window, const QString& name) { QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton); }
-
-QByteArray masked(QByteArray bytes) {
-    static const QRegularExpression dateTime("#\\d{4}-\\d\\d-\\d\\d( \\d\\d:\\d\\d:\\d\\d)?#");
-    return QString::fromLatin1(bytes).replace(dateTime, "#date-time#").toLatin1();
-}
-
 int tower(QChar letter) { return letter.unicode() - 'A' + 1; }
 
 }  // namespace
 
-class TestPlanningRun : public QObject {
+class TestPlanningRun : public QObject, fixture::ProgramFolder {
     Q_OBJECT
-    QTemporaryDir* dir = nullptr;
-    platform::Fakes* fakes = nullptr;
 
     frm_ToLV* trialWindow() { return static_cast<frm_ToLV*>(windows::find(WindowId::frm_ToLV)); }
     // A press on one tower and a release on the other, a little later than the last action.
@@ -87,24 +72,13 @@ class TestPlanningRun : public QObject {
         QVERIFY(nextEnabled());
         click(WindowId::frm_ToLV, "cmdNext");
     }
-    void readInstructions() {
-        QVERIFY(windows::isOpen(WindowId::frm_Instructions));
-        fakes->clock.advance(20);
-        click(WindowId::frm_Instructions, "cmdOK");
-        click(WindowId::frm_Instructions, "cmdNext");
-        QVERIFY(windows::isOpen(WindowId::frm_ToLV));
-    }
+    void readInstructions() { runsteps::readInstructions(*fakes, WindowId::frm_ToLV); }
     QString goalCaption() { return windows::find(WindowId::frm_ToLV_twin)->windowTitle(); }
 
 private slots:
     void init() {
-        resetSettings();
-        dir = new QTemporaryDir;
-        fakes = new platform::Fakes;
-        fakes->folder.folder = dir->path().toStdString();
-        QVERIFY(QDir().mkpath(dir->path() + "/Input"));
-        for (const QString& f : QDir(QUARNEL_SOURCE_DIR "/Input").entryList(QDir::Files))
-            QVERIFY(QFile::copy(QUARNEL_SOURCE_DIR "/Input/" + f, dir->path() + "/Input/" + f));
+        openFolder();
+        QVERIFY(copyInput());
         registerShellWindows();
         registerGameWindows();
         registerLondonWindows();
@@ -112,15 +86,11 @@ private slots:
     }
     void cleanup() {
         shelltest::closeAllWindows();
-        experimentFiles().close();
-        delete fakes;
-        delete dir;
+        closeFolder();
     }
 
     void aWholeRunLeavesTheKeptFiles() {
-        windows::show(WindowId::frm_SelectTowers);
-        windows::find(WindowId::frm_SelectTowers)->findChild<QAction*>("mStartExperiment2")->trigger();
-        QVERIFY(windows::isOpen(WindowId::frm_Background));
+        runsteps::startFromTheMenu("mStartExperiment2");
 
         const WindowId form = WindowId::frm_ExperimentalSettings_ToL;
         QCOMPARE(control<QLineEdit>(form, "txtProblemFile")->text(), dir->path() + "/Input/Shallice_1982.txt");
@@ -134,15 +104,7 @@ private slots:
         QVERIFY(control<QPushButton>(form, "cmd_OK")->isEnabled());
         click(form, "cmd_OK");
 
-        const WindowId subject = WindowId::frm_SubjectData;
-        auto* age = control<QComboBox>(subject, "comboAge");
-        QTest::keyClick(age->lineEdit(), Qt::Key_Backspace);
-        QTest::keyClicks(age->lineEdit(), "31");
-        control<QRadioButton>(subject, "optSex(1)")->setChecked(true);
-        control<QComboBox>(subject, "comboOccupation")->setEditText("Postgraduate Student");
-        control<QComboBox>(subject, "comboField")->setEditText("Psychology");
-        control<QComboBox>(subject, "comboYear")->setEditText("2");
-        click(subject, "cmdOK");
+        runsteps::answerQuestionnaire("31", 1, "Postgraduate Student", "Psychology", "2");
 
         // The practice problem, then the instruction of the main trials.
         QVERIFY(control<QTextEdit>(WindowId::frm_Instructions, "txtInstruction")
@@ -212,21 +174,8 @@ private slots:
         QSet<QString> expected(Files.begin(), Files.end());
         expected << "events.csv" << "trials.csv";
         QCOMPARE(QSet<QString>(made.begin(), made.end()), expected);
-        const bool write = qEnvironmentVariableIntValue("QUARNEL_WRITE_GOLDEN") == 1;
-        if (write) QVERIFY(QDir().mkpath(Golden));
-        for (const QString& name : Files) {
-            QFile made(output + name);
-            QVERIFY2(made.open(QIODevice::ReadOnly), qPrintable(name));
-            const QByteArray bytes = made.readAll();
-            QFile kept(Golden + name);
-            if (write) {
-                QVERIFY(kept.open(QIODevice::WriteOnly));
-                kept.write(bytes);
-                continue;
-            }
-            QVERIFY2(kept.open(QIODevice::ReadOnly), qPrintable(name));
-            QCOMPARE(masked(bytes), masked(kept.readAll()));
-        }
+        runsteps::sameAsKept(output, Golden, Files);
+        if (QTest::currentTestFailed()) return;
         // A picture of each trial's path, the practice trial's too.
         for (int k = 0; k <= 11; ++k) {
             const QImage picture(output + QString("paths/7_20020118T140307_trial%1.png").arg(k));
