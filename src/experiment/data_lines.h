@@ -39,7 +39,4 @@ private:
     size_t physical_ = 1;
 };
 
-// Splits one text that holds a single line (no line end) into its fields.
-std::vector<std::string> fields(const std::string& line);
-
 }  // namespace datalines

@@ -1,7 +1,10 @@
 #pragma once
 // Reading the experiment's data files back the way a CSV reader does: lines end with
 // CR LF outside quotes, fields are split at commas outside quotes, a doubled quote
-// inside a quoted field is one quote.
+// inside a quoted field is one quote. The tests keep this reader of their own beside the
+// program's (experiment/data_lines.h) on purpose: what the program writes, the summary
+// tool's merged tables too, is read back by code that shares nothing with the program, so
+// a fault in the program's reader cannot pass by reading its own output.
 #include <fstream>
 #include <sstream>
 #include <string>
