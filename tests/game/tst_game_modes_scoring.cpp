@@ -34,8 +34,7 @@ private slots:
         Fakes f;
         HanoiGame g;
         FakeRecorder rec;
-        g.setRecorder(&rec);
-        start(g, "3", "Experiment");
+        start(g, rec, "3", "Experiment");
         at(f, g, 1);
         g.Move(3, 1, 3);
         const std::string before = g.stateText();
@@ -240,8 +239,7 @@ private slots:
         Fakes f;
         HanoiGame g;
         FakeRecorder rec;
-        g.setRecorder(&rec);
-        start(g, "3", "Experiment");
+        start(g, rec, "3", "Experiment");
         g.Move(3, 1, 3);
         g.optEpistemic_Click();
         play(g, {{2, 1, 2}, {3, 3, 2}, {1, 1, 3}});

@@ -111,8 +111,7 @@ private slots:
         Fakes f;
         HanoiGame g;
         FakeRecorder rec;
-        g.setRecorder(&rec);
-        start(g, "3", "Experiment");
+        start(g, rec, "3", "Experiment");
         g.Move(3, 1, 3);
         f.clock.advance(1.25);
         g.Move(2, 1, 3);
@@ -194,8 +193,7 @@ private slots:
         Fakes f;
         HanoiGame g;
         FakeRecorder rec;
-        g.setRecorder(&rec);
-        start(g, "2", "Experiment");
+        start(g, rec, "2", "Experiment");
         settings().Practice_Over = -1;
         g.New_Game();  // trial 1
         g.Move(2, 1, 2);

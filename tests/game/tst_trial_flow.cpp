@@ -161,8 +161,7 @@ private slots:
         Fakes f;
         HanoiGame g;
         FakeRecorder rec;
-        g.setRecorder(&rec);
-        start(g, "2");
+        start(g, rec, "2");
         play(g, Solve2);
         QVERIFY(rec.records.empty() && rec.groups.empty() && rec.solved.empty() && rec.openedTrials.empty());
         QVERIFY(!g.view.isEnabled("cmdNext"));

@@ -219,8 +219,7 @@ private slots:
         Fakes f;
         HanoiGame g;
         FakeRecorder rec;
-        g.setRecorder(&rec);
-        start(g, "3", "Experiment");
+        start(g, rec, "3", "Experiment");
         at(f, g, 1);
         g.Move(3, 1, 3);
         at(f, g, 2.5);

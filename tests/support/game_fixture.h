@@ -73,6 +73,12 @@ private:
     }
 };
 
+// A fresh game as start() makes it, with `rec` keeping every record from its start on.
+inline void start(HanoiGame& g, FakeRecorder& rec, const char* discs = "3", const char* mode = "Test") {
+    g.setRecorder(&rec);
+    start(g, discs, mode);
+}
+
 using MoveList = std::vector<std::array<int16_t, 3>>;
 
 inline void play(GameBody& g, const MoveList& moves) {
