@@ -10,6 +10,7 @@
 #include "windows/frm_toh.h"
 #include "windows/ui_game_windows.h"
 #include "kit/ui_window_kit.h"
+#include "support/toh_window.h"
 #include "support/view_contract.h"
 #include "base/fakes.h"
 #include "base/global_settings.h"
@@ -17,7 +18,6 @@
 #include "kit/windows.h"
 #include "app/shell_test_support.h"
 
-using platform::Fakes;
 
 namespace {
 // The Hanoi window, counting the events its filter sees for one object.
@@ -34,31 +34,17 @@ protected:
 };
 }  // namespace
 
-class TestFrmToH : public QObject {
+class TestFrmToH : public QObject, fixture::HanoiWindow {
     Q_OBJECT
 
-    std::unique_ptr<Fakes> fakes;
-    QPointer<frm_ToH> window;
-
     frm_ToH* open(const char* discs = "3", const char* mode = "Test") {
-        resetSettings();
-        settings().Running_mode = mode;
-        settings().nr_discs = discs;
+        settingsFor(discs, mode);
         settings().Sounds_On = -1;
         settings().Group_Device = 1;
-        window = new frm_ToH;
-        window->show();
-        window->activateWindow();
+        showNew()->activateWindow();
         if (!QTest::qWaitForWindowActive(window)) qWarning("window not active");
         return window;
     }
-    template <class W = QWidget>
-    W* child(const char* name) {
-        W* w = window->findChild<W*>(name);
-        if (!w) qFatal("no control %s", name);
-        return w;
-    }
-    QString text(const char* name) { return child<QLabel>(name)->text(); }
     QPoint inArea(int xTwips, int yTwips) { return QPoint(kit::px(xTwips), kit::px(yTwips)); }
     // A press or release where the platform would deliver it: the topmost control under
     // the pointer that takes mouse input, or the puzzle area itself.
@@ -85,16 +71,9 @@ class TestFrmToH : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        registerShellWindows();
-        registerGameWindows();
-    }
-    void init() { fakes = std::make_unique<Fakes>(); }
-    void cleanup() {
-        if (window) delete window;
-        windows::close(WindowId::frm_Background);
-        fakes.reset();
-    }
+    void initTestCase() { registerWindows(); }
+    void init() { installFakes(); }
+    void cleanup() { closeWindow(); }
 
     void layoutFollowsTheTwips() {
         open();

@@ -10,8 +10,8 @@
 #include "base/global_settings.h"
 #include "app/shell_windows.h"
 #include "kit/windows.h"
+#include "support/toh_window.h"
 
-using platform::Fakes;
 
 namespace {
 
@@ -68,39 +68,21 @@ const Longest longestTexts[] = {
 
 }  // namespace
 
-class TestFrmToHLayout : public QObject {
+class TestFrmToHLayout : public QObject, fixture::HanoiWindow {
     Q_OBJECT
 
-    std::unique_ptr<Fakes> fakes;
-    QPointer<frm_ToH> window;
-
     void open(const char* mode) {
-        resetSettings();
-        settings().Running_mode = mode;
-        settings().nr_discs = "5";
-        window = new frm_ToH;
-        window->show();
+        settingsFor("5", mode);
+        showNew();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-    }
-    QWidget* child(const char* name) {
-        QWidget* w = window->findChild<QWidget*>(name);
-        if (!w) qFatal("no control %s", name);
-        return w;
     }
     QRect inWindow(QWidget* w, QRect r) { return QRect(w->mapTo(window, r.topLeft()), r.size()); }
     QRect inWindow(QWidget* w) { return inWindow(w, w->rect()); }
 
 private slots:
-    void initTestCase() {
-        registerShellWindows();
-        registerGameWindows();
-    }
-    void init() { fakes = std::make_unique<Fakes>(); }
-    void cleanup() {
-        delete window;
-        windows::close(WindowId::frm_Background);
-        fakes.reset();
-    }
+    void initTestCase() { registerWindows(); }
+    void init() { installFakes(); }
+    void cleanup() { closeWindow(); }
 
     void everyTextFitsItsLabelAndNoneRunsIntoAnother() {
         open("Test");

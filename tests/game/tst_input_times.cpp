@@ -16,8 +16,8 @@
 #include "kit/windows.h"
 #include "windows/frm_toh.h"
 #include "windows/ui_game_windows.h"
+#include "support/toh_window.h"
 
-using platform::Fakes;
 
 namespace {
 // The 3-disc solution from A to C.
@@ -26,30 +26,16 @@ const int Solution[7][2] = {{1, 3}, {1, 2}, {3, 2}, {1, 3}, {2, 1}, {2, 3}, {1, 
 const int OverTower[4] = {0, 100, 350, 600};
 }  // namespace
 
-class TestInputTimes : public QObject {
+class TestInputTimes : public QObject, fixture::HanoiWindow {
     Q_OBJECT
 
-    std::unique_ptr<Fakes> fakes;
-    QPointer<frm_ToH> window;
-
     frm_ToH* open(double clockSeconds = 1000.0) {
-        resetSettings();
-        settings().Running_mode = "Test";
-        settings().nr_discs = "3";
+        settingsFor("3", "Test");
         fakes->clock.seconds = clockSeconds;
-        window = new frm_ToH;
-        window->show();
-        window->activateWindow();
+        showNew()->activateWindow();
         if (!QTest::qWaitForWindowActive(window) || !QTest::qWaitForWindowExposed(window)) qWarning("window not shown");
         return window;
     }
-    template <class W = QWidget>
-    W* child(const char* name) {
-        W* w = window->findChild<W*>(name);
-        if (!w) qFatal("no control %s", name);
-        return w;
-    }
-    QString text(const char* name) { return child<QLabel>(name)->text(); }
 
     // The window system's clock in these tests reads the fake clock's seconds, in whole
     // milliseconds of 32 bits. An input happens `at` and is handled `late` seconds after.
@@ -103,16 +89,9 @@ class TestInputTimes : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        registerShellWindows();
-        registerGameWindows();
-    }
-    void init() { fakes = std::make_unique<Fakes>(); }
-    void cleanup() {
-        if (window) delete window;
-        windows::close(WindowId::frm_Background);
-        fakes.reset();
-    }
+    void initTestCase() { registerWindows(); }
+    void init() { installFakes(); }
+    void cleanup() { closeWindow(); }
 
     // Every handler runs some milliseconds late, by a different amount each time: the
     // durations, the first disc drop latency and the trial time are those between the
