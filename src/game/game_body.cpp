@@ -82,11 +82,12 @@ void GameBody::enableMainInteractions(bool on) {
     for (ViewKey name : {key::FrameToH, key::txtSyntax, key::cmdDo}) view.enabled[name] = on;
 }
 
-double GameBody::showScoreAndTime(double minimum, double seconds) {
+void GameBody::showSolution(double minimum, double start) {
+    const double seconds = roundedSeconds(now() - start);
+    play("klingklong.wav");
     const double score = Moves > 0 ? roundHalfEven(minimum / Moves, 3) : 0.0;
     setText(key::lblScore, "Score: " + float32Text(static_cast<float>(score * 100)) + "%");
     setText(key::lblTimeToSolve, wholeText(static_cast<long long>(roundHalfEven(seconds, 0))) + " seconds");
-    return score;
 }
 
 void GameBody::checkOption(ViewKey on, ViewKey off) {

@@ -367,9 +367,10 @@ protected:
     virtual void solveReturned();
     // The puzzle area and the "d on t" box take input or not.
     void enableMainInteractions(bool on);
-    // A solution's final score, Minimum / Moves to 3 decimals, shown as "Score: " + percent + "%",
-    // and the solving time in whole seconds; returns the score.
-    double showScoreAndTime(double minimum, double seconds);
+    // A solution in solve mode of a window without a trial: its sound, its score, Minimum /
+    // Moves to 3 decimals, shown as "Score: " + percent + "%", and the time since `start`
+    // (monotonic seconds) in whole seconds.
+    void showSolution(double minimum, double start);
     virtual void recordEvent(const std::string& /*event*/, const FieldValue& /*duration*/) {}
     virtual void refuseMouseInSolveMode(bool press);
     virtual void resetForRandomState() = 0;

@@ -94,10 +94,8 @@ void HanoiTwinGame::optEnabled_Click() {
 
 // The twin's solution: its final score and the time since its solve start.
 bool HanoiTwinGame::solvedInSolve() {
-    TimeToSolve = roundedSeconds(now() - TwinSolveStart);
-    play("klingklong.wav");
     view.TowerBackground[MarkerTower] = "media/finished.gif";
-    FinalScore = showScoreAndTime(Minimum, TimeToSolve);
+    showSolution(Minimum, TwinSolveStart);
     return true;
 }
 
@@ -114,7 +112,6 @@ void HanoiTwinGame::New_Twin_Game() {
     if (DemoRunning) TwinSolveStart = now();
     playStartSound();
     resetCounters();
-    FinalScore = 0;
     for (ViewKey name : {key::lblMoves, key::lblScore, key::lblTimeToSolve, key::lbl_eCount, key::lbl_eCurrentMax, key::lbl_pCount})
         setText(name, "");
     setText(key::lblMoveFeedback, "No moves yet");

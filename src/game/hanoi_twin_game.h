@@ -27,8 +27,6 @@ protected:
 
 private:
     double TwinSolveStart = 0;  // monotonic clock seconds
-    double TimeToSolve = 0;
-    double FinalScore = 0;
     // The twin's marker of a solved puzzle is always that of tower C.
     static constexpr int16_t MarkerTower = 3;
 };

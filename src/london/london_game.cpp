@@ -1,7 +1,6 @@
 #include "london/london_game.h"
 
 #include "base/global_settings.h"
-#include "base/number_forms.h"
 #include "base/platform.h"
 #include "game/view_keys.h"
 #include "london/goal_handover.h"
@@ -88,9 +87,7 @@ void LondonGame::mInitialize_Click() {
 // Solutions, random states, demonstration --------------------------------------------
 
 bool LondonGame::solvedInSolve() {
-    const double timeToSolve = roundHalfEven(now() - StartTime, 3);
-    play("klingklong.wav");
-    FinalScore = static_cast<float>(showScoreAndTime(MinimumMoves, timeToSolve));
+    showSolution(MinimumMoves, StartTime);
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "base/global_settings.h"
 #include "game/view_keys.h"
-#include "base/number_forms.h"
 #include "london/pole_heights.h"
 #include "london/problem_tables.h"
 #include "puzzle/state_text.h"
@@ -77,9 +76,7 @@ void LondonTwinGame::onTowerAction() {
 bool LondonTwinGame::isSolved() const { return !makingGoal_ && goalReached(); }
 
 bool LondonTwinGame::solvedInSolve() {
-    const double timeToSolve = roundHalfEven(now() - TwinSolveStart, 3);
-    play("klingklong.wav");
-    FinalScore = static_cast<float>(showScoreAndTime(Minimum, timeToSolve));
+    showSolution(Minimum, TwinSolveStart);
     return true;
 }
 

@@ -96,7 +96,6 @@ void PlainLondonGame::startAnew(bool resetHistory) {
     const WorkMode mode = DevMode;  // a game start keeps the mode it finds
     resetCounters();
     DevMode = mode;
-    FinalScore = 0;
     for (int t = 1; t <= 3; ++t) view.HoverDisc[t] = "";
     setText(key::lblMoves, "New game:");
     setText(key::lblMoveFeedback, "No moves yet");

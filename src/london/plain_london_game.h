@@ -42,7 +42,6 @@ public:
 
 protected:
     puzzle::LimitedPosition towers_{};
-    float FinalScore = 0;  // the last solution's score
     explicit PlainLondonGame(BodyTraits traits = Traits());
     // The options a window copies as it opens: speed bar, mouse objects off, the window
     // options of the settings (without the Hanoi-only disc pictures) and the platform.
