@@ -125,19 +125,8 @@ bool LondonGame::Load_Game_HandOver() {
     showFirst();
     const auto chosen = london::chooseProblem();
     if (!chosen) return false;
-    GlobalSettings& g = settings();
-    g.Problem_Index = chosen->index;
-    if (!chosen->towerType.empty()) g.TowerType = chosen->towerType;
-    towers_ = chosen->towers;
-    nrDiscs_ = chosen->nrDiscs;
     MinimumMoves = chosen->minimum;
-    Draw_Poles();
-    Redraw_Discs();
-    Build_State();
-    setText(key::txtState, CurrentState);
-    GoalHandOver{GoalHandOver::Goal::Problem}.write(g);
-    g.Goal_State = chosen->goal;
-    Write_Twin_HandOver();  // Moves is still the count before this load
+    putProblem(*chosen);  // Moves is still the count before this load
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include "base/number_forms.h"
 #include "base/platform.h"
 #include "game/view_keys.h"
-#include "london/goal_handover.h"
 #include "london/problem_choice.h"
 
 namespace {
@@ -55,19 +54,9 @@ bool LondonTrialGame::Load_Trial() {
         return false;
     }
     problem_ = k;
-    g.Problem_Index = chosen->index;
-    if (!chosen->towerType.empty()) g.TowerType = chosen->towerType;
-    towers_ = chosen->towers;
-    nrDiscs_ = chosen->nrDiscs;
     minimum_ = chosen->minimum;
     start_ = g.Problem_Start[static_cast<size_t>(k)];
-    Draw_Poles();
-    Redraw_Discs();
-    Build_State();
-    setText(key::txtState, CurrentState);
-    GoalHandOver{GoalHandOver::Goal::Problem}.write(g);
-    g.Goal_State = chosen->goal;
-    Write_Twin_HandOver();
+    putProblem(*chosen);
     view.enabled[key::cmdNext] = false;
     return true;
 }

@@ -5,6 +5,7 @@
 #include "base/global_settings.h"
 #include "base/platform.h"
 #include "game/view_keys.h"
+#include "london/goal_handover.h"
 #include "london/london_state.h"
 #include "london/pole_heights.h"
 #include "puzzle/state_text.h"
@@ -170,6 +171,21 @@ void PlainLondonGame::optDisabled_Click() {
 void PlainLondonGame::Write_Twin_HandOver() {
     GameBody::Write_Twin_HandOver();
     for (int16_t t = 1; t <= 3; ++t) settings().Pole_Height[t] = towers_[t].Height;
+}
+
+void PlainLondonGame::putProblem(const london::ChosenProblem& chosen) {
+    GlobalSettings& g = settings();
+    g.Problem_Index = chosen.index;
+    if (!chosen.towerType.empty()) g.TowerType = chosen.towerType;
+    towers_ = chosen.towers;
+    nrDiscs_ = chosen.nrDiscs;
+    Draw_Poles();
+    Redraw_Discs();
+    Build_State();
+    setText(key::txtState, CurrentState);
+    GoalHandOver{GoalHandOver::Goal::Problem}.write(g);
+    g.Goal_State = chosen.goal;
+    Write_Twin_HandOver();
 }
 
 // Moves and goals ----------------------------------------------------------------------

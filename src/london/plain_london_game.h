@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/game_body.h"
+#include "london/problem_choice.h"
 #include "puzzle/rules.h"
 #include "puzzle/towers.h"
 
@@ -61,6 +62,10 @@ protected:
     bool randomStateSolved() const override { return isSolved(); }
     void placeRandomDiscs() override;
     bool randomMoveAllowed(int16_t f, int16_t t) const override;
+
+    // A problem goes on the poles (its tower type, heights, start and disc count, shown in
+    // the state box), and its goal into the hand-over of the twin that displays it.
+    void putProblem(const london::ChosenProblem& chosen);
 
     // The pure questions and messages of the poles and problems come after the window
     // has shown every change.
