@@ -1,7 +1,5 @@
 #include "london/plain_london_game.h"
 
-#include <cmath>
-
 #include "base/global_settings.h"
 #include "base/platform.h"
 #include "game/view_keys.h"
@@ -212,7 +210,7 @@ void PlainLondonGame::placeRandomDiscs() {
     if (nrDiscs_ > capacity) return;  // cannot happen for a position that was read or arranged
     for (int16_t d = 1; d <= nrDiscs_; ++d) {
         int16_t t = 0;
-        do t = static_cast<int16_t>(std::floor(platform::random().next() * 3) + 1);
+        do t = drawTower();
         while (towers_[t].Count >= towers_[t].Height);
         towers_[t].Slot[++towers_[t].Count] = d;
     }
