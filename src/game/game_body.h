@@ -344,6 +344,10 @@ protected:
     // Modal boxes, after the window has shown every change made so far.
     void message(const std::string& text, const std::string& title = "", platform::Icon icon = platform::Icon::None);
     std::string input(const std::string& prompt, const std::string& title, const std::string& answer);
+    // Between the trials of an experiment: whether it goes on after records could not be
+    // written. `failed` names the files ("" when every record was written, and nothing is
+    // asked); the experimenter's No ends the experiment there.
+    bool goOnAfterWriteFailures(const std::string& failed);
 
     void setText(ViewKey name, const std::string& text) { view.text[name] = text; }
     void setError(const std::string& text) { setText(key::lblError, text); }

@@ -1,5 +1,7 @@
 // The one move procedure of every game window and the shared part of a game start.
 #include "game/game_body.h"
+
+#include "experiment/trial_recorder.h"
 #include "puzzle/towers.h"
 
 namespace {
@@ -173,6 +175,12 @@ void GameBody::message(const std::string& text, const std::string& title, platfo
 std::string GameBody::input(const std::string& prompt, const std::string& title, const std::string& answer) {
     if (host_) host_->showNow();
     return platform::dialogs().input(prompt, title, answer);
+}
+
+bool GameBody::goOnAfterWriteFailures(const std::string& failed) {
+    if (failed.empty()) return true;
+    if (host_) host_->showNow();
+    return platform::dialogs().confirm(trials::writeFailureQuestion(failed), trials::WriteFailureTitle);
 }
 
 void GameBody::playStartSound() {

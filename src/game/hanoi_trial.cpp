@@ -65,10 +65,7 @@ bool HanoiTrial::closed() {
     recorder_->trialClosed();
     // A full disk or a lost file is told between trials, while the experimenter can
     // still decide; ending here keeps what was recorded and goes to the end form.
-    const std::string failed = recorder_->newWriteFailures();
-    if (failed.empty()) return true;
-    if (game_.host_) game_.host_->showNow();
-    return platform::dialogs().confirm(trials::writeFailureQuestion(failed), trials::WriteFailureTitle);
+    return game_.goOnAfterWriteFailures(recorder_->newWriteFailures());
 }
 
 // The move procedure ---------------------------------------------------------------------

@@ -230,11 +230,7 @@ trials::Next LondonTrialGame::cmdNext_Click() {
     if (recorder_) {
         recorder_->trialClosed();
         // Records that could not be written are told between trials, as in experiment 1.
-        const std::string failed = recorder_->newWriteFailures();
-        if (!failed.empty()) {
-            if (host_) host_->showNow();
-            goOn = platform::dialogs().confirm(trials::writeFailureQuestion(failed), trials::WriteFailureTitle);
-        }
+        goOn = goOnAfterWriteFailures(recorder_->newWriteFailures());
     }
     GlobalSettings& g = settings();
     g.Running_mode = "Experiment";
