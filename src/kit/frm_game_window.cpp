@@ -423,7 +423,7 @@ void frm_GameWindow::connectSharedControls() {
         connect(speed, &QScrollBar::valueChanged, this, [this](int v) { game_->setScrollSpeed(v); });
 }
 
-void frm_GameWindow::connectSharedMenu(const QString& suffix) {
+void frm_GameWindow::connectSharedMenu(WindowId instructions, const QString& suffix) {
     GameBody& g = *game_;
     const std::pair<const char*, std::function<void()>> items[] = {
         {"mCopyCurrentState", [&g] { g.mCopyCurrentState_Click(); }},
@@ -440,6 +440,16 @@ void frm_GameWindow::connectSharedMenu(const QString& suffix) {
         {"m11randomMoves", [&g] { g.Random_Moves(11); }},
         {"m33randomMoves", [&g] { g.Random_Moves(33); }},
         {"m99randomMoves", [&g] { g.Random_Moves(99); }},
+        {"mInstructions",
+         [&g, instructions] {
+             g.play("startmodern.wav");
+             windows::show(instructions);
+         }},
+        {"mAbout",
+         [&g] {
+             g.play("info1.wav");
+             windows::show(WindowId::frm_About);
+         }},
     };
     for (const auto& [name, command] : items) on(name + suffix, command);
 }

@@ -106,9 +106,10 @@ protected:
     // The top-level menus the game may hide; a hidden menu's items lose their shortcuts.
     void setHideableMenus(std::vector<QString> names) { hideableMenus_ = std::move(names); }
     // Wires the controls and menu items every game window shares, where the window has
-    // them; `menuSuffix` names a window's own copies of the items ("_copy").
+    // them; `menuSuffix` names a window's own copies of the items ("_copy"). "&Instructions"
+    // opens the window `instructions`.
     void connectSharedControls();
-    void connectSharedMenu(const QString& menuSuffix = "");
+    void connectSharedMenu(WindowId instructions, const QString& menuSuffix = "");
     void on(const QString& actionName, std::function<void()> command);
     void click(const QString& buttonName, std::function<void()> command);
     // Normal state, then crops the window just below the lowest control of the last row in

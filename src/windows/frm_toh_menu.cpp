@@ -72,7 +72,7 @@ const MenuItem Menu[] = {
 void frm_ToH::buildMenus() {
     buildMenu(Menu);
     setHideableMenus({"mState", "mMode", "mView", "mTV", "mHelp"});
-    connectSharedMenu();
+    connectSharedMenu(WindowId::frm_Instructions_ToH);
     HanoiGame& g = game();
     on("mInitialize", [&g] { g.New_Game(); });
     on("mMenus", [&g] { g.mMenus_Click(); });
@@ -93,12 +93,4 @@ void frm_ToH::buildMenus() {
     on("mMainMenu", [] { windows::show(WindowId::frm_SelectTowers); });
     on("mTwinTowers", [this] { Open_Twin(); });
     on("mExit", [this] { exitToMenu(); });
-    on("mInstructions", [&g] {
-        g.play("startmodern.wav");
-        windows::show(WindowId::frm_Instructions_ToH);
-    });
-    on("mAbout", [&g] {
-        g.play("info1.wav");
-        windows::show(WindowId::frm_About);
-    });
 }

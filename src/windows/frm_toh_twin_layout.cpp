@@ -153,7 +153,7 @@ void frm_ToH_twin::buildLayout() {
 
 void frm_ToH_twin::buildMenus() {
     buildMenu(Menu);
-    connectSharedMenu("_copy");
+    connectSharedMenu(WindowId::frm_Instructions_ToH, "_copy");
     // The twin's sound items do nothing: its sounds follow the Hanoi window's choice.
     for (const char* name : {"mSoundsOn_copy", "mSoundsOff_copy"}) disconnect(action(name), nullptr, this, nullptr);
     HanoiTwinGame& g = game();
@@ -166,12 +166,4 @@ void frm_ToH_twin::buildMenus() {
     on("mMouseAndSyntax_copy", [this] { mMouseAndSyntax_Click(); });
     on("mViewAll_copy", [this] { mViewAll_Click(); });
     on("mBackground_copy", [this] { mBackground_Click(); });
-    on("mInstructions_copy", [&g] {
-        g.play("startmodern.wav");
-        windows::show(WindowId::frm_Instructions_ToH);
-    });
-    on("mAbout_copy", [&g] {
-        g.play("info1.wav");
-        windows::show(WindowId::frm_About);
-    });
 }

@@ -218,7 +218,7 @@ void frm_ToLV::cmdNext_Click() {
 
 void frm_ToLV::buildMenus() {
     buildMenu(Menu);
-    connectSharedMenu();
+    connectSharedMenu(WindowId::frm_Instructions_ToLV);
     PlainLondonGame& g = game();
     // A trial's menus are hidden and take none of the workbench's game starts.
     if (LondonGame* w = workbench_) {
@@ -238,14 +238,6 @@ void frm_ToLV::buildMenus() {
     on("mViewAll", [this] { viewAll(); });
     on("mBackground", [this] { showBackground(this); });
     for (const char* item : {"mSlowSolve", "mMediumSolve", "mFastSolve"}) on(item, [&g] { g.watchSolutionRefused(); });
-    on("mInstructions", [&g] {
-        g.play("startmodern.wav");
-        windows::show(WindowId::frm_Instructions_ToLV);
-    });
-    on("mAbout", [&g] {
-        g.play("info1.wav");
-        windows::show(WindowId::frm_About);
-    });
 }
 
 // The window takes no part in an experiment: its close box always returns to the menu.

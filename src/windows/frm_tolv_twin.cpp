@@ -118,7 +118,7 @@ void frm_ToLV_twin::closeEvent(QCloseEvent* e) {
 
 void frm_ToLV_twin::buildMenus() {
     buildMenu(Menu);
-    connectSharedMenu("_copy");
+    connectSharedMenu(WindowId::frm_Instructions_ToLV, "_copy");
     LondonTwinGame& g = twin();
     on("mExitTwin", [this] { close(); });
     on("mSynchronize", [this] { Synchronize(); });
@@ -130,14 +130,6 @@ void frm_ToLV_twin::buildMenus() {
     on("mBackground_copy", [this] { showBackground(this); });
     for (const char* item : {"mSlowSolve_copy", "mMediumSolve_copy", "mFastSolve_copy"})
         on(item, [&g] { g.watchSolutionRefused(); });
-    on("mInstructions_copy", [&g] {
-        g.play("startmodern.wav");
-        windows::show(WindowId::frm_Instructions_ToLV);
-    });
-    on("mAbout_copy", [&g] {
-        g.play("info1.wav");
-        windows::show(WindowId::frm_About);
-    });
 }
 
 // Just large enough to show the position marker; the twin is not maximised.
