@@ -91,8 +91,17 @@ void frm_GameWindow::exitToMenu() {
     close();
 }
 
-void frm_GameWindow::closedToMenu(QCloseEvent* e) {
-    if (e->spontaneous()) windows::show(WindowId::frm_SelectTowers);
+bool frm_GameWindow::closingGoesAhead(QCloseEvent* e, bool trial) {
+    if (!e->spontaneous()) return true;
+    if (!trial) {
+        windows::show(WindowId::frm_SelectTowers);
+        return true;
+    }
+    if (platform::dialogs().confirm("Do you want to close this trial and end the experiment here?\r\n"
+                                    "The data recorded so far are kept."))
+        return true;
+    e->ignore();
+    return false;
 }
 
 namespace {

@@ -121,10 +121,12 @@ protected:
     void opened();
     // "E&xit to menu" of a main window: the start menu comes back, then the window closes.
     void exitToMenu();
-    // A main window closed by the window system (its close box, Alt+F4) outside an
-    // experiment leaves the program at its start menu, as "E&xit to menu" does, instead of
-    // ending it with its last window.
-    void closedToMenu(QCloseEvent* e);
+    // Whether a main window closing goes ahead. Closed by the window system (its close box,
+    // Alt+F4) outside an experiment, it leaves the program at its start menu, as "E&xit to
+    // menu" does, instead of ending it with its last window; as an experiment's trial
+    // window, under the subject's hand, it asks first and stays open on No. A window closed
+    // by the program's own steps always closes.
+    bool closingGoesAhead(QCloseEvent* e, bool trial);
     // A twin opens beside its main window, placed when it is first shown and its size is final.
     void placeBesideOnShow(QWidget* main) { beside_ = main; }
 

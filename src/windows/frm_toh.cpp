@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QScreen>
 
-#include "base/platform.h"
 #include "experiment/experiment_recorder.h"
 #include "kit/path_painter.h"
 #include "kit/ui_window_kit.h"
@@ -41,16 +40,7 @@ void frm_ToH::labelShown(const std::string& name, QLabel* score) {
 }
 
 void frm_ToH::closeEvent(QCloseEvent* event) {
-    // An experiment's trial window closes by the program's own steps; the window system's
-    // close button (or Alt+F4) under the subject's hand is asked about first.
-    if (event->spontaneous() && game().experiment() &&
-        !platform::dialogs().confirm("Do you want to close this trial and end the experiment here?\r\n"
-                                     "The data recorded so far are kept.")) {
-        event->ignore();
-        return;
-    }
-    if (!game().experiment()) closedToMenu(event);
-    frm_GameWindow::closeEvent(event);
+    if (closingGoesAhead(event, game().experiment())) frm_GameWindow::closeEvent(event);
 }
 
 void frm_ToH::mMouseOnly_Click() {

@@ -7,7 +7,6 @@
 #include <QScreen>
 
 #include "base/global_settings.h"
-#include "base/platform.h"
 #include "experiment/planning_files.h"
 #include "kit/path_painter.h"
 #include "kit/form_kit.h"
@@ -153,16 +152,8 @@ void frm_ToLV::showTrial() {
 }
 
 void frm_ToLV::closeEvent(QCloseEvent* e) {
-    // A trial window closes by the program's own steps; the window system's close button
-    // under the subject's hand is asked about first.
-    if (trial_ && e->spontaneous() &&
-        !platform::dialogs().confirm("Do you want to close this trial and end the experiment here?\r\n"
-                                     "The data recorded so far are kept.")) {
-        e->ignore();
-        return;
-    }
-    if (trial_) windows::close(WindowId::frm_ToLV_twin);
-    else closedToMenu(e);
+    if (!closingGoesAhead(e, trial_ != nullptr)) return;
+    if (trial_) windows::close(WindowId::frm_ToLV_twin);  // the goal display goes with its trial
     frm_LondonWindow::closeEvent(e);
 }
 
