@@ -14,6 +14,7 @@
 #include <QScrollBar>
 
 #include "kit/input_time.h"
+#include "kit/path_painter.h"
 #include "kit/ui_window_kit.h"
 #include "kit/windows.h"
 
@@ -101,6 +102,15 @@ bool frm_GameWindow::closingGoesAhead(QCloseEvent* e, bool trial) {
                                     "The data recorded so far are kept."))
         return true;
     e->ignore();
+    return false;
+}
+
+bool frm_GameWindow::nextTrialFollows(trials::Next next) {
+    // The trial that ended gets its picture before the next one is shown.
+    kit::writeQueuedPathPictures();
+    if (next == trials::Next::NextTrial) return true;
+    windows::show(next == trials::Next::Instructions ? WindowId::frm_Instructions : WindowId::frm_EndExperiment);
+    close();
     return false;
 }
 

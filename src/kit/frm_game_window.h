@@ -19,6 +19,7 @@
 
 #include "base/platform.h"
 #include "base/window_ids.h"
+#include "experiment/trial_recorder.h"
 #include "game/game_body.h"
 
 class QAction;
@@ -127,6 +128,11 @@ protected:
     // window, under the subject's hand, it asks first and stays open on No. A window closed
     // by the program's own steps always closes.
     bool closingGoesAhead(QCloseEvent* e, bool trial);
+    // The window's part of the next-trial button, after its game has ended the trial's
+    // lines and answered `next`: the ended trial's path picture is written, then the
+    // instructions or the end form take over from this window. True when the next trial
+    // follows in this window.
+    bool nextTrialFollows(trials::Next next);
     // A twin opens beside its main window, placed when it is first shown and its size is final.
     void placeBesideOnShow(QWidget* main) { beside_ = main; }
 

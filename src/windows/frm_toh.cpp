@@ -5,7 +5,6 @@
 #include <QScreen>
 
 #include "experiment/experiment_recorder.h"
-#include "kit/path_painter.h"
 #include "kit/ui_window_kit.h"
 #include "kit/windows.h"
 
@@ -72,11 +71,7 @@ void frm_ToH::mToggleBackground_Click() {
 void frm_ToH::cmdNext_Click() {
     trials::Next next = trials::Next::NextTrial;
     run([&] { next = game().cmdNext_Click(); });
-    // The trial that ended gets its picture before the next one starts.
-    kit::writeQueuedPathPictures();
-    if (next == trials::Next::NextTrial) return;
-    windows::show(next == trials::Next::Instructions ? WindowId::frm_Instructions : WindowId::frm_EndExperiment);
-    close();
+    nextTrialFollows(next);
 }
 
 void frm_ToH::Open_Twin() {

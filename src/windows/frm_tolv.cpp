@@ -8,7 +8,6 @@
 
 #include "base/global_settings.h"
 #include "experiment/planning_files.h"
-#include "kit/path_painter.h"
 #include "kit/form_kit.h"
 #include "kit/ui_window_kit.h"
 #include "kit/windows.h"
@@ -197,14 +196,7 @@ void frm_ToLV::cmdNext_Click() {
     if (!trial_) return;
     trials::Next next = trials::Next::NextTrial;
     run([&] { next = trial_->cmdNext_Click(); });
-    // The trial that ended gets its picture before the next one is shown.
-    kit::writeQueuedPathPictures();
-    if (next == trials::Next::NextTrial) {
-        showTrial();
-        return;
-    }
-    windows::show(next == trials::Next::Instructions ? WindowId::frm_Instructions : WindowId::frm_EndExperiment);
-    close();
+    if (nextTrialFollows(next)) showTrial();
 }
 
 void frm_ToLV::buildMenus() {
