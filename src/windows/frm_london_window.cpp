@@ -126,6 +126,18 @@ void frm_LondonWindow::buildLayout() {
     game().view.text["lblXY"] = "(13560; 10440)";
 }
 
+void frm_LondonWindow::connectLondonMenu(const QString& suffix) {
+    connectSharedMenu(WindowId::frm_Instructions_ToLV, suffix);
+    PlainLondonGame& g = game();
+    on("mInteractionsEnabled" + suffix, [&g] { g.setInteractions(true); });
+    on("mInteractionsDisabled" + suffix, [&g] { g.setInteractions(false); });
+    on("mMouseOnly" + suffix, [this] { mMouseOnly_Click(); });
+    on("mMouseAndSyntax" + suffix, [this] { mMouseAndSyntax_Click(); });
+    on("mBackground" + suffix, [this] { showBackground(this); });
+    for (const char* item : {"mSlowSolve", "mMediumSolve", "mFastSolve"})
+        on(item + suffix, [&g] { g.watchSolutionRefused(); });
+}
+
 void frm_LondonWindow::windowCommand(WindowCommand command) {
     switch (command) {
     case WindowCommand::MouseOnly: mMouseOnly_Click(); break;

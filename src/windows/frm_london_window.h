@@ -17,6 +17,9 @@ public:
 protected:
     frm_LondonWindow(std::unique_ptr<PlainLondonGame> game, WindowId id, QWidget* parent);
     void buildLayout();
+    // Wires the menu items both London/Veldmoor windows have, the game window's shared ones
+    // with them; `menuSuffix` names the twin's copies ("_copy").
+    void connectLondonMenu(const QString& menuSuffix = "");
     void windowCommand(WindowCommand command) override;
     void labelShown(const std::string& name, QLabel* label) override;
 };

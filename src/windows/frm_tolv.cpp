@@ -201,8 +201,7 @@ void frm_ToLV::cmdNext_Click() {
 
 void frm_ToLV::buildMenus() {
     buildMenu(Menu);
-    connectSharedMenu(WindowId::frm_Instructions_ToLV);
-    PlainLondonGame& g = game();
+    connectLondonMenu();
     // A trial's menus are hidden and take none of the workbench's game starts.
     if (LondonGame* w = workbench_) {
         on("mLoadGame", [this] { Load_Game(); });
@@ -214,13 +213,7 @@ void frm_ToLV::buildMenus() {
     }
     on("mMainMenu", [] { windows::show(WindowId::frm_SelectTowers); });
     on("mExit", [this] { exitToMenu(); });
-    on("mInteractionsEnabled", [&g] { g.setInteractions(true); });
-    on("mInteractionsDisabled", [&g] { g.setInteractions(false); });
-    on("mMouseOnly", [this] { mMouseOnly_Click(); });
-    on("mMouseAndSyntax", [this] { mMouseAndSyntax_Click(); });
     on("mViewAll", [this] { viewAll(); });
-    on("mBackground", [this] { showBackground(this); });
-    for (const char* item : {"mSlowSolve", "mMediumSolve", "mFastSolve"}) on(item, [&g] { g.watchSolutionRefused(); });
 }
 
 // The window takes no part in an experiment: its close box always returns to the menu.

@@ -118,18 +118,10 @@ void frm_ToLV_twin::closeEvent(QCloseEvent* e) {
 
 void frm_ToLV_twin::buildMenus() {
     buildMenu(Menu);
-    connectSharedMenu(WindowId::frm_Instructions_ToLV, "_copy");
-    LondonTwinGame& g = twin();
+    connectLondonMenu("_copy");
     on("mExitTwin", [this] { close(); });
     on("mSynchronize", [this] { Synchronize(); });
-    on("mInteractionsEnabled_copy", [&g] { g.setInteractions(true); });
-    on("mInteractionsDisabled_copy", [&g] { g.setInteractions(false); });
-    on("mMouseOnly_copy", [this] { mMouseOnly_Click(); });
-    on("mMouseAndSyntax_copy", [this] { mMouseAndSyntax_Click(); });
     on("mViewAll_copy", [this] { mViewAll_Click(); });
-    on("mBackground_copy", [this] { showBackground(this); });
-    for (const char* item : {"mSlowSolve_copy", "mMediumSolve_copy", "mFastSolve_copy"})
-        on(item, [&g] { g.watchSolutionRefused(); });
 }
 
 // Just large enough to show the position marker; the twin is not maximised.
