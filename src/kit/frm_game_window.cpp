@@ -248,6 +248,15 @@ void frm_GameWindow::viewAll() {
     });
 }
 
+void frm_GameWindow::showBackground(QWidget* focus) {
+    windows::show(WindowId::frm_Background);
+    game_->play("whizz.wav");
+    if (focus && focus->isVisible()) {
+        focus->raise();
+        focus->activateWindow();
+    }
+}
+
 void frm_GameWindow::cropBelow(std::initializer_list<const char*> lastRow, const char* rightmost) {
     // The window frame and the menu bar are measured on this platform instead of assumed.
     // Back to the normal state without showing a window that is still opening.

@@ -118,6 +118,8 @@ protected:
     void cropBelow(std::initializer_list<const char*> lastRow, const char* rightmost = "FrameToH");
     // "View all" of a main window: maximised, or the whole screen where nothing maximises.
     void viewAll();
+    // Shows the backdrop (no toggle) and gives the focus to `focus` when it is visible.
+    void showBackground(QWidget* focus);
     // Finishes the opening: the clock may run from now on.
     void opened();
     // "E&xit to menu" of a main window: the start menu comes back, then the window closes.

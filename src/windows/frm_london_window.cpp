@@ -3,7 +3,6 @@
 #include <QLabel>
 
 #include "kit/ui_window_kit.h"
-#include "kit/windows.h"
 
 using gamewindow::Control;
 using gamewindow::Kind;
@@ -161,13 +160,4 @@ void frm_LondonWindow::mMouseOnly_Click() {
 void frm_LondonWindow::mMouseAndSyntax_Click() {
     game().play("zip.wav");
     cropBelow({"FrameSyntax"});
-}
-
-void frm_LondonWindow::showBackground(QWidget* focus) {
-    windows::show(WindowId::frm_Background);
-    game().play("whizz.wav");
-    if (focus && focus->isVisible()) {
-        focus->raise();
-        focus->activateWindow();
-    }
 }

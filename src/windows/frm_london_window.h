@@ -11,8 +11,6 @@ public:
 
     void mMouseOnly_Click();
     void mMouseAndSyntax_Click();
-    // Shows the backdrop (no toggle) and gives the focus to `focus` when it is visible.
-    void showBackground(QWidget* focus);
 
 protected:
     frm_LondonWindow(std::unique_ptr<PlainLondonGame> game, WindowId id, QWidget* parent);

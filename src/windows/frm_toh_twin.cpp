@@ -52,14 +52,5 @@ void frm_ToH_twin::mViewAll_Click() {
     kit::keepOnScreen(this);
 }
 
-void frm_ToH_twin::mBackground_Click() {
-    windows::show(WindowId::frm_Background);
-    game().play("whizz.wav");
-    if (QWidget* main = windows::find(WindowId::frm_ToH); main && main->isVisible()) {
-        main->raise();
-        main->activateWindow();
-    }
-}
-
 void frm_ToH_twin::Synchronize() { twinlink::Synchronize(*this, WindowId::frm_ToH); }
 

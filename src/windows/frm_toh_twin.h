@@ -17,7 +17,6 @@ public:
     void mMouseOnly_Click();
     void mMouseAndSyntax_Click();
     void mViewAll_Click();
-    void mBackground_Click();
 
 protected:
     void labelShown(const std::string& name, QLabel* label) override;

@@ -165,5 +165,6 @@ void frm_ToH_twin::buildMenus() {
     on("mMouseOnly_copy", [this] { mMouseOnly_Click(); });
     on("mMouseAndSyntax_copy", [this] { mMouseAndSyntax_Click(); });
     on("mViewAll_copy", [this] { mViewAll_Click(); });
-    on("mBackground_copy", [this] { mBackground_Click(); });
+    // The backdrop comes up under the Hanoi window, which takes the focus.
+    on("mBackground_copy", [this] { showBackground(windows::find(WindowId::frm_ToH)); });
 }
