@@ -216,7 +216,6 @@ void frm_ToLV::buildMenus() {
     on("mViewAll", [this] { viewAll(); });
 }
 
-// The window takes no part in an experiment: its close box always returns to the menu.
 void frm_ToLV::reopenTwin() {
     windows::close(WindowId::frm_ToLV_twin);
     windows::show(WindowId::frm_ToLV_twin);
