@@ -11,9 +11,6 @@ namespace {
 // The check of a drop back on the tower it was lifted from: no move, nothing refused.
 constexpr int16_t PutBack = -1;
 
-// The menus of the window, all hidden in a trial (the trial window of experiment 1 hides its own).
-const char* const TrialMenus[] = {"mStart", "mState", "mMode", "mView", "mTV", "mHelp"};
-
 BodyTraits trialTraits() {
     BodyTraits t = PlainLondonGame::Traits();
     t.countsFailedLifts = true;  // counted and recorded
@@ -36,7 +33,7 @@ void LondonTrialGame::openTrials() {
     takeWindowOptions();
     // Solve mode only: the measures count the moves of the solution.
     EpistemicEnabled = 0;
-    for (const char* menu : TrialMenus) view.visible[menu] = false;
+    for (const char* menu : Menus) view.visible[menu] = false;
     Load_Trial();
 }
 

@@ -15,6 +15,9 @@ class LondonTrialGame : public PlainLondonGame {
 public:
     LondonTrialGame();
 
+    // The menus of the window, all hidden in a trial (the trial window of experiment 1 hides its own).
+    static constexpr const char* Menus[] = {"mStart", "mState", "mMode", "mView", "mTV", "mHelp"};
+
     // Where the trial's events, moves and results are written; nothing is written without one.
     void setRecorder(planning::Recorder* recorder) { recorder_ = recorder; }
 

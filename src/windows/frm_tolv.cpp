@@ -118,7 +118,7 @@ frm_ToLV::frm_ToLV(QWidget* parent) : frm_LondonWindow(makeGame(), WindowId::frm
 
 void frm_ToLV::buildTrialControls() {
     buildControls(TrialControls);
-    setHideableMenus({"mStart", "mState", "mMode", "mView", "mTV", "mHelp"});
+    setHideableMenus({std::begin(LondonTrialGame::Menus), std::end(LondonTrialGame::Menus)});
     // A trial takes the mouse on the puzzle only: the workbench's other controls (typed
     // commands, demonstration, random states, the state box) stay hidden even in a window
     // made larger, so nothing but a move changes the position.

@@ -80,9 +80,9 @@ frm_ToLV_twin::frm_ToLV_twin(QWidget* parent)
         return;
     }
     setParent(main, windowFlags() | Qt::Window);
-    setHideableMenus({"mTwin", "mMode_copy", "mView_copy", "mSolve_copy", "mHelp_copy"});
-    for (const char* menu : {"mTwin", "mMode_copy", "mView_copy", "mSolve_copy", "mHelp_copy"})
-        twin().view.visible[menu] = false;
+    const char* const menus[] = {"mTwin", "mMode_copy", "mView_copy", "mSolve_copy", "mHelp_copy"};
+    setHideableMenus({std::begin(menus), std::end(menus)});
+    for (const char* menu : menus) twin().view.visible[menu] = false;
     sync();
     wrapLongNote();
     cropBelow({"lblError"});
