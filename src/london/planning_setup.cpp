@@ -8,6 +8,7 @@
 #include "base/number_forms.h"
 #include "base/platform.h"
 #include "experiment/experiment_records.h"
+#include "experiment/planning_records.h"
 #include "london/problem_check.h"
 #include "london/problem_reader.h"
 #include "london/problem_tables.h"
@@ -125,12 +126,8 @@ InitializeOutcome Initialize(const Entries& e) {
 
     InitializeOutcome out;
     out.ok = true;
-    const std::string file = [&] {
-        const size_t cut = e.problemFile.find_last_of("/\\");
-        return cut == std::string::npos ? e.problemFile : e.problemFile.substr(cut + 1);
-    }();
     out.feedback = "Subject_ID = " + exprec::subjectText() + ";  Nr_of_Trials = " + std::to_string(g.Nr_of_Trials) +
-                   "\r\nProblems: " + file + " (" + plural(count, "problem", "problems") + ")" +
+                   "\r\nProblems: " + planrec::problemFileName() + " (" + plural(count, "problem", "problems") + ")" +
                    "\r\nOrder: " + (e.shuffled ? "shuffled (seed " + exprec::subjectText() + ")" : "as in the file") +
                    "\r\nMove limit: " + (extra < 0 ? "none" : "minimum + " + std::to_string(extra)) +
                    ";  Time limit: " + (*seconds == 0 ? "none" : std::to_string(*seconds) + " s") +
