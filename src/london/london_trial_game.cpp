@@ -59,11 +59,8 @@ bool LondonTrialGame::Load_Trial() {
 }
 
 void LondonTrialGame::Trial_Shown() {
-    startAnew(true);
+    openAttempt();
     DevMode = WorkMode::pragmatic;
-    setInteractions(true);
-    setText(key::lblMoves, "");
-    setText(key::lblMoveFeedback, "No moves yet");
     trialMoves_ = 0;
     shownAt_ = LastActionTime = now();
     trial_.emplace(minimum_, planning::limitsOf(settings().Planning), shownAt_);
@@ -71,6 +68,13 @@ void LondonTrialGame::Trial_Shown() {
     showAttempt();
     if (recorder_) recorder_->trialOpened(settings().Current_Trial);
     record("Start_Trial", FieldValue(999));
+}
+
+void LondonTrialGame::openAttempt() {
+    startAnew(true);
+    setInteractions(true);
+    setText(key::lblMoves, "");
+    setText(key::lblMoveFeedback, "No moves yet");
 }
 
 void LondonTrialGame::showAttempt() {
@@ -184,13 +188,9 @@ void LondonTrialGame::restartAttempt() {
     const int16_t lifts = ErrorLifts, drops = ErrorDrops;
     Restore_State(start_);
     setText(key::txtState, CurrentState);
-    startAnew(true);
+    openAttempt();
     ErrorLifts = lifts;
     ErrorDrops = drops;
-    setText(key::Caption, captionText());
-    setInteractions(true);
-    setText(key::lblMoves, "");
-    setText(key::lblMoveFeedback, "No moves yet");
     LastActionTime = now();
     showAttempt();
     if (recorder_) recorder_->attemptOpened(trial_->attempt());

@@ -60,6 +60,9 @@ private:
     void limitReached(planning::Outcome why);
     void restartAttempt();
     void endTrial();
+    // The poles as an attempt begins: a game start's counters, history, labels and caption,
+    // the puzzle taking the mouse, no moves yet.
+    void openAttempt();
     void showAttempt();
 
     planning::Recorder* recorder_ = nullptr;
