@@ -99,15 +99,17 @@ void LondonTrialGame::recordEvent(const std::string& event, const FieldValue& du
 bool LondonTrialGame::takesTowerAction() {
     if (!trial_ || trial_->over()) return false;
     // A press or release after the attempt's time has run out ends the attempt instead.
-    if (trial_->timeUp(now())) {
-        limitReached(trial_->tick(now()));
-        return false;
-    }
-    return true;
+    return !endedByTime();
 }
 
 void LondonTrialGame::Timer1_Timer() {
-    if (trial_ && !trial_->over() && trial_->timeUp(now())) limitReached(trial_->tick(now()));
+    if (trial_ && !trial_->over()) endedByTime();
+}
+
+bool LondonTrialGame::endedByTime() {
+    if (!trial_->timeUp(now())) return false;
+    limitReached(trial_->tick(now()));
+    return true;
 }
 
 void LondonTrialGame::onDiscLifted() {

@@ -58,6 +58,8 @@ private:
     void record(const std::string& event, const FieldValue& duration, double sinceShown);
     double sinceShown() const;
     void limitReached(planning::Outcome why);
+    // Ends the running attempt when its time is up (true).
+    bool endedByTime();
     void restartAttempt();
     void endTrial();
     // The poles as an attempt begins: a game start's counters, history, labels and caption,
