@@ -76,6 +76,10 @@ frm_ToLV_twin::frm_ToLV_twin(QWidget* parent)
     goal_ = GoalHandOver::read(settings()).goal != GoalHandOver::Goal::Own;
     trialGoal_ = main && main->trialGame() && goal_;
     if (!trialGoal_) {
+        if (goal_) {
+            wrapLongNote();
+            cropBelow({"lblError"});
+        }
         placeBesideOnShow(main);
         return;
     }

@@ -208,6 +208,30 @@ private slots:
         QVERIFY(fixture::missingControls(main, main->game().view).isEmpty());
     }
 
+    // A loaded problem's long note (a published set names its source) is shown whole in the
+    // goal display, on the lines it needs, as in a trial of experiment 2.
+    void aLoadedProblemsLongNoteIsShownWhole() {
+        settings().Input_file = QUARNEL_SOURCE_DIR "/Input/Hanoi_Bishop_2001.txt";
+        london::Read_Problems();
+        frm_ToLV* main = openMain("London", "3");
+        fakes->dialogs.answers = {"1"};
+        QTest::keyClick(main, Qt::Key_L, Qt::ControlModifier);
+        frm_ToLV_twin* goal = twin();
+        QVERIFY(goal);
+        auto* note = child<QLabel>(goal, "lblScore");
+        QVERIFY(note->text().startsWith("Tower of Hanoi (Bishop"));
+        const QRect needed = note->fontMetrics().boundingRect(QRect(0, 0, note->width(), 10000),
+                                                             Qt::TextWordWrap | Qt::AlignHCenter, note->text());
+        QVERIFY2(needed.width() <= note->width() && needed.height() <= note->height(),
+                 qPrintable(QString("%1 x %2 needed, %3 x %4 shown")
+                                .arg(needed.width()).arg(needed.height()).arg(note->width()).arg(note->height())));
+        const QWidget* area = child(goal, "FrameToH");
+        QVERIFY(area->rect().contains(note->geometry()));
+        const QWidget* error = child(goal, "lblError");
+        QVERIFY(area->geometry().bottom() < error->geometry().top());
+        QVERIFY(error->mapTo(goal, QPoint(0, error->height())).y() <= goal->height());
+    }
+
     void randomGoalIsMadeBesideTheWindow() {
         for (int i = 1; i < 3000; ++i) fakes->random.draws.push_back((i * 7919 % 1000) / 1000.0);
         frm_ToLV* main = openMain("London", "4");
