@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "kit/form_kit.h"
 #include "kit/windows.h"
@@ -46,8 +47,7 @@ frm_SelectTowers::frm_SelectTowers(QWidget* parent)
     setFont(defaultFont());
     buildControls();
     buildMenus();
-    // The given size is the area below the menu bar.
-    setFixedSize(px(5190), px(3735) + menuBar()->sizeHint().height());
+    showFeedback({});
     pressOnEnter(this);
     centreOnScreen(this);
     run([](StartMenu& m) { m.Form_Load(); });
@@ -60,7 +60,20 @@ void frm_SelectTowers::run(const std::function<void(StartMenu&)>& command) {
     QRadioButton* selected[] = {optHanoi, optLondon, optVeldmoor, optBabel};
     selected[static_cast<int>(menu_->selected())]->setChecked(true);
     lblDescription->setText(QString::fromStdString(menu_->description()));
-    lblFeedback->setText(QString::fromStdString(menu_->feedback()));
+    showFeedback(QString::fromStdString(menu_->feedback()));
+}
+
+// A long message (the reader names the file, whose path can be long) takes the lines it
+// needs: the buttons and the foot of the window move down by as much, and back again.
+void frm_SelectTowers::showFeedback(const QString& text) {
+    lblFeedback->setText(text);
+    const int lines = px(615);
+    const int extra = std::max(0, lblFeedback->heightForWidth(lblFeedback->width()) - lines);
+    lblFeedback->resize(lblFeedback->width(), lines + extra);
+    for (QPushButton* b : {cmdStart, cmdExit}) b->move(b->x(), px(3060) + extra);
+    centralWidget()->setFixedSize(px(5190), px(3735) + extra);
+    // The given size is the area below the menu bar.
+    setFixedSize(px(5190), px(3735) + extra + menuBar()->sizeHint().height());
 }
 
 void frm_SelectTowers::buildControls() {

@@ -30,6 +30,7 @@ private:
 
     // Runs a command of the model, then shows the chosen option and the two texts.
     void run(const std::function<void(StartMenu&)>& command);
+    void showFeedback(const QString& text);
 
     // The model opens and closes the program's windows and this one through the registry.
     std::unique_ptr<StartMenuHost> host_;

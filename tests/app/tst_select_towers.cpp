@@ -14,6 +14,7 @@
 #include "base/global_settings.h"
 #include "app/shell_windows.h"
 #include "kit/windows.h"
+#include "london/problem_tables.h"
 #include "shell_test_support.h"
 #include "support/window_ids.h"
 
@@ -359,6 +360,51 @@ private slots:
             QCOMPARE(f.dialogs.messages[0].title, std::string("Notice"));
             QVERIFY(f.dialogs.messages[0].icon == platform::Icon::Information);
         }
+    }
+
+    // The reader's message names the file, whose path can be long: it is shown whole, on
+    // the lines it needs, above the buttons and inside the window.
+    void aLongFileNameInTheFeedbackIsShownWhole_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("short") << "/data/missing.txt";
+        QTest::newRow("deep folders")
+            << "/home/researcher/a_rather_long_folder_name_for_the_research_group/another_level_of_subfolders_here/"
+               "and_yet_another_one_to_make_it_long/missing_file_name.txt";
+        QTest::newRow("many short folders") << QString("/d").repeated(120) + "/missing.txt";
+    }
+    void aLongFileNameInTheFeedbackIsShownWhole() {
+        QFETCH(QString, answer);
+        platform::Fakes f;
+        f.dialogs.answers.push_back(answer.toStdString());
+        frm_SelectTowers::setProblemReader(london::Read_Problems);
+        QWidget* menu = openMenu();
+        const QSize before = menu->size();
+
+        QTest::keySequence(menu, QKeySequence("Ctrl+L"));
+        auto* feedback = menu->findChild<QLabel*>("lblFeedback");
+        QCOMPARE(feedback->text(), "Error finding or reading Input_file '" + answer + "'");
+        const QRect needed = feedback->fontMetrics().boundingRect(
+            QRect(0, 0, feedback->contentsRect().width(), 100000), Qt::TextWordWrap, feedback->text());
+        QVERIFY2(needed.width() <= feedback->contentsRect().width() && needed.height() <= feedback->contentsRect().height(),
+                 qPrintable(QString("%1 x %2 needed, %3 x %4 shown")
+                                .arg(needed.width()).arg(needed.height())
+                                .arg(feedback->contentsRect().width()).arg(feedback->contentsRect().height())));
+        QWidget* client = menu->findChild<QWidget*>("client");
+        for (const char* name : {"cmdStart", "cmdExit"}) {
+            const QRect button = menu->findChild<QWidget*>(name)->geometry();
+            QVERIFY2(feedback->geometry().bottom() < button.top(), name);
+            QVERIFY2(client->rect().contains(button), name);
+        }
+        QVERIFY(menu->rect().contains(QRect(client->mapTo(menu, QPoint()), client->size())));
+        QCOMPARE(menu->width(), before.width());
+        // A short message again: the menu is back to its size.
+        settings().Input_file = "";
+        f.dialogs.answers.push_back("");
+        QTest::keySequence(menu, QKeySequence("Ctrl+L"));
+        frm_SelectTowers::setProblemReader([] { return std::string("Successfully read in 3 problems"); });
+        f.dialogs.answers.push_back("/data/p.txt");
+        QTest::keySequence(menu, QKeySequence("Ctrl+L"));
+        QCOMPARE(menu->size(), before);
     }
 
     void exitClosesTheListedWindows() {
