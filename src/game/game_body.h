@@ -330,6 +330,9 @@ protected:
     // The shared part of a game start: counters, copy mark, mouse state and mode back to
     // their start values, the common labels emptied.
     void resetCounters();
+    // A twin's opening once its position and the hand-over are read: the training message,
+    // the labels of a game emptied, the discs drawn, no history yet.
+    void showTwinOpened();
     // The sound of a game start, by the number of discs and the window's kind.
     void playStartSound();
     // The disc count the settings hand a window as it opens: nr_discs, 5 when it is no number.

@@ -22,6 +22,14 @@ void GameBody::readTwinHandOver() {
     copyWindowOptions();
 }
 
+void GameBody::showTwinOpened() {
+    setText(key::lblMoveFeedback, "Parallel version launched in training mode.");
+    for (ViewKey name : {key::lblMoves, key::lblMinimum, key::lblScore, key::lblTimeToSolve, key::lblError, key::txtSyntax})
+        setText(name, "");
+    Redraw_Discs();
+    setHistoryButtons(false, false);
+}
+
 void GameBody::copyWindowOptions() {
     const GlobalSettings& g = settings();
     SoundsOn = g.Sounds_On;

@@ -59,11 +59,7 @@ void HanoiTwinGame::Form_Load() {
     Restore_State(g.Twin_State);
     readTwinHandOver();
     if (host_) host_->windowCommand(GameHost::WindowCommand::MouseOnly);
-    setText(key::lblMoveFeedback, "Parallel version launched in training mode.");
-    for (ViewKey name : {key::lblMoves, key::lblMinimum, key::lblScore, key::lblTimeToSolve, key::lblError, key::txtSyntax})
-        setText(name, "");
-    Redraw_Discs();
-    setHistoryButtons(false, false);
+    showTwinOpened();
     // A solution without any tower action or demonstration is timed from the opening.
     TwinSolveStart = now();
     openInExplore();

@@ -30,12 +30,7 @@ void LondonTwinGame::Form_Load() {
     }
     setText(key::Caption, caption_);
 
-    setText(key::lblMoveFeedback, "Parallel version launched in training mode.");
-    for (ViewKey name :
-         {key::lblMoves, key::lblMinimum, key::lblScore, key::lblTimeToSolve, key::lblError, key::txtSyntax})
-        setText(name, "");
-    Redraw_Discs();
-    setHistoryButtons(false, false);
+    showTwinOpened();
     openInExplore();
     setText(key::lblMoveFeedback, "Twin towers in exploration mode.");
     // Until a tower action or a demonstration sets it, the solution time runs from the opening.
