@@ -12,6 +12,7 @@
 #include "kit/ui_window_kit.h"
 #include "support/toh_window.h"
 #include "support/view_contract.h"
+#include "support/window_system.h"
 #include "base/fakes.h"
 #include "base/global_settings.h"
 #include "app/shell_windows.h"
@@ -57,13 +58,6 @@ class TestFrmToH : public QObject, fixture::HanoiWindow {
         else QTest::mouseRelease(target, Qt::LeftButton, {}, p);
     }
 
-    // As the window system's close button or Alt+F4 does it: a spontaneous close event
-    // for the window.
-    void closeByTheWindowSystem() {
-        QCloseEvent close;
-        QSpontaneKeyEvent::setSpontaneous(&close);
-        QCoreApplication::sendEvent(window->windowHandle(), &close);
-    }
     // What is left once the commands that closed windows are over.
     void settle() {
         QCoreApplication::processEvents();
@@ -297,8 +291,7 @@ private slots:
             window->stepDemonstration();
             QVERIFY(window->game().demoRunning());
         }
-        closeByTheWindowSystem();
-        settle();
+        closeByTheWindowSystem(window);
         QVERIFY(!window);
         // A test game's close box does what "E&xit to menu" does: the start menu comes back,
         // and the program goes on. The backdrop goes when the menu closes as well.
@@ -327,16 +320,14 @@ private slots:
         windows::show(WindowId::frm_Background);
         open("5", "Experiment");
         fakes->dialogs.confirmations = {false};
-        closeByTheWindowSystem();
-        settle();
+        closeByTheWindowSystem(window);
         QVERIFY(window && window->isVisible());
         QCOMPARE(fakes->dialogs.questions.size(), size_t(1));
         QCOMPARE(fakes->dialogs.questions[0].text,
                  std::string("Do you want to close this trial and end the experiment here?\r\n"
                              "The data recorded so far are kept."));
         fakes->dialogs.confirmations = {true};
-        closeByTheWindowSystem();
-        settle();
+        closeByTheWindowSystem(window);
         QVERIFY(!window);
         QVERIFY(!windows::isOpen(WindowId::frm_Background));
         QVERIFY(!windows::isOpen(WindowId::frm_SelectTowers));  // an experiment ends here

@@ -21,6 +21,7 @@
 #include "app/shell_windows.h"
 #include "kit/windows.h"
 #include "support/view_contract.h"
+#include "support/window_system.h"
 
 using platform::Fakes;
 
@@ -328,11 +329,7 @@ private slots:
     // program does not end with its last game window.
     void closedByTheWindowSystemReturnsToTheMenu() {
         QPointer<frm_ToLV> main = openMain("London", "3");
-        QCloseEvent close;
-        QSpontaneKeyEvent::setSpontaneous(&close);
-        QCoreApplication::sendEvent(main->windowHandle(), &close);
-        QCoreApplication::processEvents();
-        settle();
+        closeByTheWindowSystem(main);
         QVERIFY(!main);
         QWidget* menu = windows::find(WindowId::frm_SelectTowers);
         QVERIFY(menu && menu->isVisible());

@@ -19,6 +19,7 @@
 #include "kit/windows.h"
 #include "london/london_trial_game.h"
 #include "london/planning_setup.h"
+#include "support/window_system.h"
 #include "windows/frm_tolv.h"
 #include "windows/ui_experiment_windows.h"
 #include "windows/ui_london_windows.h"
@@ -59,13 +60,6 @@ class TestLondonTrialWindow : public QObject {
     }
     QWidget* goalDisplay() { return windows::find(WindowId::frm_ToLV_twin); }
     bool nextEnabled() { return window->findChild<QPushButton*>("cmdNext")->isEnabled(); }
-    void closeByTheWindowSystem(QWidget* w) {
-        QCloseEvent close;
-        QSpontaneKeyEvent::setSpontaneous(&close);
-        QCoreApplication::sendEvent(w->windowHandle(), &close);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
 private slots:
     void init() {
