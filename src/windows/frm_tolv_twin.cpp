@@ -75,21 +75,19 @@ frm_ToLV_twin::frm_ToLV_twin(QWidget* parent)
     frm_ToLV* main = mainWindow();
     goal_ = GoalHandOver::read(settings()).goal != GoalHandOver::Goal::Own;
     trialGoal_ = main && main->trialGame() && goal_;
-    if (!trialGoal_) {
-        if (goal_) {
-            wrapLongNote();
-            cropBelow({"lblError"});
-        }
+    if (trialGoal_) {
+        setParent(main, windowFlags() | Qt::Window);
+        const char* const menus[] = {"mTwin", "mMode_copy", "mView_copy", "mSolve_copy", "mHelp_copy"};
+        setHideableMenus({std::begin(menus), std::end(menus)});
+        for (const char* menu : menus) twin().view.visible[menu] = false;
+        sync();
+    } else {
         placeBesideOnShow(main);
-        return;
     }
-    setParent(main, windowFlags() | Qt::Window);
-    const char* const menus[] = {"mTwin", "mMode_copy", "mView_copy", "mSolve_copy", "mHelp_copy"};
-    setHideableMenus({std::begin(menus), std::end(menus)});
-    for (const char* menu : menus) twin().view.visible[menu] = false;
-    sync();
-    wrapLongNote();
-    cropBelow({"lblError"});
+    if (goal_) {
+        wrapLongNote();
+        cropBelow({"lblError"});
+    }
 }
 
 // A long note (a published set names its source) wraps over the width of the puzzle area,
