@@ -14,15 +14,11 @@
 #include "experiment/experiment_setup.h"
 #include "experiment/planning_files.h"
 #include "kit/form_kit.h"
+#include "kit/ui_window_kit.h"
 #include "london/planning_setup.h"
 
 using namespace formkit;
-
-namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
+using kit::q;
 
 frm_ExperimentalSettings_ToL::frm_ExperimentalSettings_ToL(QWidget* parent)
     : SettingsForm(WindowId::frm_ExperimentalSettings_ToL, QSize(7320, 8700), parent) {
