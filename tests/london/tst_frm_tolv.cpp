@@ -20,6 +20,7 @@
 #include "windows/ui_london_windows.h"
 #include "app/shell_windows.h"
 #include "kit/windows.h"
+#include "support/goal_display.h"
 #include "support/view_contract.h"
 #include "support/window_system.h"
 
@@ -219,18 +220,7 @@ private slots:
         QTest::keyClick(main, Qt::Key_L, Qt::ControlModifier);
         frm_ToLV_twin* goal = twin();
         QVERIFY(goal);
-        auto* note = child<QLabel>(goal, "lblScore");
-        QVERIFY(note->text().startsWith("Tower of Hanoi (Bishop"));
-        const QRect needed = note->fontMetrics().boundingRect(QRect(0, 0, note->width(), 10000),
-                                                             Qt::TextWordWrap | Qt::AlignHCenter, note->text());
-        QVERIFY2(needed.width() <= note->width() && needed.height() <= note->height(),
-                 qPrintable(QString("%1 x %2 needed, %3 x %4 shown")
-                                .arg(needed.width()).arg(needed.height()).arg(note->width()).arg(note->height())));
-        const QWidget* area = child(goal, "FrameToH");
-        QVERIFY(area->rect().contains(note->geometry()));
-        const QWidget* error = child(goal, "lblError");
-        QVERIFY(area->geometry().bottom() < error->geometry().top());
-        QVERIFY(error->mapTo(goal, QPoint(0, error->height())).y() <= goal->height());
+        goaldisplay::noteShownWhole(goal, "Tower of Hanoi (Bishop");
     }
 
     void randomGoalIsMadeBesideTheWindow() {

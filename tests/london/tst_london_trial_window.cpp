@@ -19,6 +19,7 @@
 #include "kit/windows.h"
 #include "london/london_trial_game.h"
 #include "london/planning_setup.h"
+#include "support/goal_display.h"
 #include "support/window_system.h"
 #include "windows/frm_tolv.h"
 #include "windows/ui_experiment_windows.h"
@@ -120,21 +121,7 @@ private slots:
     // needs within the display, instead of running off the display's left edge.
     void aLongNoteIsShownWhole() {
         start("", "0", "1", "Hanoi_Bishop_2001.txt");
-        QWidget* display = goalDisplay();
-        auto* note = display->findChild<QLabel*>("lblScore");
-        QVERIFY(note);
-        QVERIFY(note->text().startsWith("Tower of Hanoi (Bishop"));
-        const QRect needed = note->fontMetrics().boundingRect(QRect(0, 0, note->width(), 10000),
-                                                             Qt::TextWordWrap | Qt::AlignHCenter, note->text());
-        QVERIFY2(needed.width() <= note->width() && needed.height() <= note->height(),
-                 qPrintable(QString("%1 x %2 needed, %3 x %4 shown")
-                                .arg(needed.width()).arg(needed.height()).arg(note->width()).arg(note->height())));
-        // Within the puzzle area and the display, above the error line.
-        const QWidget* area = display->findChild<QWidget*>("FrameToH");
-        QVERIFY(area->rect().contains(note->geometry()));
-        const QWidget* error = display->findChild<QWidget*>("lblError");
-        QVERIFY(area->geometry().bottom() < error->geometry().top());
-        QVERIFY(error->mapTo(display, QPoint(0, error->height())).y() <= display->height());
+        goaldisplay::noteShownWhole(goalDisplay(), "Tower of Hanoi (Bishop");
     }
 
     // Whatever the trial window's size and place, the goal display lies wholly on the screen
