@@ -130,15 +130,10 @@ void frm_Instructions::mQuitForm_Click() {
 
 void frm_Instructions::Open_Game() {
     GlobalSettings& g = settings();
-    if (g.Experiment == 2) {
-        if (g.Practice_Over != 0 && g.Practice_Over != -1) return;
-        windows::show(WindowId::frm_ToLV);
-        close();
-        return;
-    }
-    if (g.Practice_Over == 0) g.nr_discs = "2";
-    else if (g.Practice_Over == -1) g.nr_discs = "5";
-    else return;
-    windows::show(WindowId::frm_ToH);
+    if (g.Practice_Over != 0 && g.Practice_Over != -1) return;
+    const bool london = g.Experiment == 2;
+    // Experiment 1 practises on 2 discs and runs its trials on 5; a problem brings its own.
+    if (!london) g.nr_discs = g.Practice_Over == 0 ? "2" : "5";
+    windows::show(london ? WindowId::frm_ToLV : WindowId::frm_ToH);
     close();
 }
