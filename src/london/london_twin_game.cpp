@@ -71,7 +71,7 @@ void LondonTwinGame::onTowerAction() {
 bool LondonTwinGame::isSolved() const { return !makingGoal_ && goalReached(); }
 
 bool LondonTwinGame::solvedInSolve() {
-    showSolution(Minimum, TwinSolveStart);
+    showSolution(0, TwinSolveStart);  // the twin knows no minimum: a solution here scores 0
     return true;
 }
 

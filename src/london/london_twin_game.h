@@ -26,7 +26,6 @@ protected:
 
 private:
     double TwinSolveStart = 0;  // monotonic clock seconds
-    int16_t Minimum = 0;        // nothing sets it: a solution here scores 0
     void showGoal(GoalHandOver::Goal goal);
     std::string caption_;
     bool makingGoal_ = false;  // the random moves of a new goal are no attempts at the old one
