@@ -3,8 +3,6 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "kit/input_time.h"
-
 
 namespace kit {
 
@@ -34,11 +32,6 @@ void placeBeside(QWidget* twin, const QWidget* main) {
     if (main && main->isVisible() && !(main->windowState() & notNormal))
         twin->move(main->frameGeometry().right() + 1, main->frameGeometry().top());
     keepOnScreen(twin);
-}
-
-bool MouseLabel::event(QEvent* e) {
-    const Delivering delivering(e);
-    return QLabel::event(e);
 }
 
 void MouseLabel::mousePressEvent(QMouseEvent* e) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "kit/form_kit.h"
+#include "kit/input_time.h"
 
 namespace kit {
 
@@ -52,17 +53,16 @@ void placeBeside(QWidget* twin, const QWidget* main);
 
 
 // A label that reports press, release (with click when released inside) and motion,
-// with the pointer position in pixels of the label.
-class MouseLabel : public QLabel {
+// with the pointer position in pixels of the label. Its handlers know the time of the
+// mouse event they handle (kit::deliveredInputTime).
+class MouseLabel : public Stamped<QLabel> {
     Q_OBJECT
 public:
     using Handler = std::function<void(QPointF)>;
-    using QLabel::QLabel;
+    using Stamped::Stamped;
     Handler onPress, onRelease, onMove, onClick;
 
 protected:
-    // Its handlers know the time of the mouse event they handle (kit::deliveredInputTime).
-    bool event(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
