@@ -380,7 +380,10 @@ protected:
     void showSolution(double minimum, double start);
     virtual void recordEvent(const std::string& /*event*/, const FieldValue& /*duration*/) {}
     virtual void refuseMouseInSolveMode(bool press);
-    virtual void resetForRandomState() = 0;
+    // A random state is a new start: the solve-mode count, the history and the states copy
+    // and paste go back to begin there, and the texts say so. A variant adds its own; the
+    // Hanoi twin resets less and has its own.
+    virtual void resetForRandomState();
     virtual bool randomStateSolved() const = 0;
     virtual void placeRandomDiscs() = 0;
     // Whether a random move from f to t passes the puzzle's own tests (rules, capacity, order).

@@ -40,6 +40,17 @@ void GameBody::Random_State() {
     play("info.wav");
 }
 
+void GameBody::resetForRandomState() {
+    Moves = 0;
+    pCount_ = 0;
+    trace_.rewind();
+    CopiedMove = 0;
+    setHistoryButtons(false, false);
+    setText(key::lblMoveFeedback, "Random starting state");
+    setText(key::lblMoves, "");
+    solveStates_.reset(CurrentState);
+}
+
 void GameBody::Random_Moves(long long count) {
     // Every random move is counted: refuse a count the counters of the mode cannot hold.
     const long long room = DevMode == WorkMode::epistemic ? MaxCount - eTotal_ : MaxCount - std::max(Moves, runningScore());

@@ -68,16 +68,9 @@ void HanoiGame::mMenus_Click() {
 // Random states and the demonstration ------------------------------------------------
 
 void HanoiGame::resetForRandomState() {
-    Moves = 0;
-    pCount_ = 0;
-    trace_.rewind();
-    CopiedMove = 0;
+    GameBody::resetForRandomState();
     CopiedScore = 0;  // a paste returns to the random state with the score it had then
-    setHistoryButtons(false, false);
-    setText(key::lblMoveFeedback, "Random starting state");
-    setText(key::lblMoves, "");
     setText(key::lblScore, "");
-    solveStates_.reset(CurrentState);
     Minimum = -1;
     setText(key::lblMinimum, "Minimum unknown");
     // Without a minimum the final score is measured against the fewest moves from here.

@@ -217,15 +217,8 @@ void PlainLondonGame::placeRandomDiscs() {
 }
 
 void PlainLondonGame::resetForRandomState() {
-    Moves = 0;
-    pCount_ = 0;
-    trace_.rewind();
-    CopiedMove = 0;
-    setHistoryButtons(false, false);
-    setText(key::lblMoveFeedback, "Random starting state");
-    setText(key::lblMoves, "");
+    GameBody::resetForRandomState();
     view.TowerBackground[3] = "";
-    solveStates_.reset(CurrentState);
     solveStates_.pMoveTexts[0] = "Initial state";
 }
 
