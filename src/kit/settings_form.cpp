@@ -10,6 +10,7 @@
 #include "base/platform.h"
 #include "kit/form_kit.h"
 #include "kit/ui_form_menu.h"
+#include "kit/ui_window_kit.h"
 #include "kit/windows.h"
 
 using namespace formkit;
@@ -24,16 +25,8 @@ SettingsForm::SettingsForm(WindowId id, QSize clientSize, QWidget* parent)
     client->setMinimumSize(px(clientSize.width()), px(clientSize.height()));
     setCentralWidget(client);
 
-    QGroupBox* frameSubject = frame(client, "frameSubject", "Subject ID", 120, 120, 2055, 735);
+    QGroupBox* frameSubject = kit::frame(client, "frameSubject", "Subject ID", 120, 120, 2055, 735);
     txt_ID = edit(frameSubject, "txt_ID", 1080, 240, 795);
-}
-
-QGroupBox* SettingsForm::frame(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
-                               int height) {
-    auto* f = new QGroupBox(caption, parent);
-    f->setObjectName(name);
-    place(f, left, top, width, height);
-    return f;
 }
 
 QLineEdit* SettingsForm::edit(QWidget* parent, const char* name, int left, int top, int width, bool rightAligned) {

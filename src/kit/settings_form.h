@@ -12,7 +12,6 @@
 
 #include "base/window_ids.h"
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,9 +30,7 @@ protected:
     // its top left; the form's own fields follow.
     SettingsForm(WindowId id, QSize clientSize, QWidget* parent);
 
-    // A named frame and a named one-line box, at their places in twips.
-    static QGroupBox* frame(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
-                            int height);
+    // A named one-line box at its place in twips (a frame is kit::frame).
     static QLineEdit* edit(QWidget* parent, const char* name, int left, int top, int width, bool rightAligned = true);
 
     // The feedback line at `feedback` and the Initialize button at `initialize` (twips).

@@ -9,14 +9,15 @@
 #include "base/global_settings.h"
 #include "experiment/experiment_setup.h"
 #include "kit/form_kit.h"
+#include "kit/ui_window_kit.h"
 
 using namespace formkit;
 
 frm_ExperimentalSettings::frm_ExperimentalSettings(QWidget* parent)
     : SettingsForm(WindowId::frm_ExperimentalSettings, QSize(5220, 6525), parent) {
-    FrameTrials = frame(client, "FrameTrials", "Nr_of_Trials", 3000, 120, 2055, 735);
+    FrameTrials = kit::frame(client, "FrameTrials", "Nr_of_Trials", 3000, 120, 2055, 735);
     txt_Nr_of_Trials = edit(FrameTrials, "txt_Nr_of_Trials", 1080, 240, 795);
-    frameGroup = frame(client, "frameGroup", "Group", 120, 900, 4935, 1815);
+    frameGroup = kit::frame(client, "frameGroup", "Group", 120, 900, 4935, 1815);
     listGroup = new QListWidget(frameGroup);
     listGroup->setObjectName("listGroup");
     listGroup->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -30,12 +30,12 @@ frm_ExperimentalSettings_ToL::frm_ExperimentalSettings_ToL(QWidget* parent)
         return lbl;
     };
 
-    QGroupBox* frameProblems = frame(client, "frameProblems", "Problem file", 2280, 120, 4920, 735);
+    QGroupBox* frameProblems = kit::frame(client, "frameProblems", "Problem file", 2280, 120, 4920, 735);
     txtProblemFile = edit(frameProblems, "txtProblemFile", 120, 240, 3615, false);
     cmdBrowse = button(frameProblems, "cmdBrowse", "&Browse...", 3840, 225, 975, 390);
     connect(cmdBrowse, &QPushButton::clicked, this, [this] { cmdBrowse_Click(); });
 
-    QGroupBox* frameTrials = frame(client, "frameTrials", "Trials", 120, 960, 7080, 2475);
+    QGroupBox* frameTrials = kit::frame(client, "frameTrials", "Trials", 120, 960, 7080, 2475);
     label(frameTrials, "lblPractice", "Practice problem (0 = none):", 120, 330);
     txtPractice = edit(frameTrials, "txtPractice", 4080, 270, 795);
     label(frameTrials, "lblOrder", "Order:", 120, 750);
