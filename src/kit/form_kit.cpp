@@ -83,6 +83,14 @@ QLabel* wrappedLabel(QWidget* parent, const char* name) {
     return l;
 }
 
+QLabel* label(QWidget* parent, const char* name, const char* text, int left, int top) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    placeAt(l, left, top);
+    l->adjustSize();
+    return l;
+}
+
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                     int height) {
     auto* b = new QPushButton(caption, parent);

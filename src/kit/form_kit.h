@@ -38,6 +38,8 @@ void setTextColor(QLabel* label, const QColor& colour);
 QLabel* centredLabel(QWidget* parent, const char* name);
 // A named label whose text wraps, from its top left corner.
 QLabel* wrappedLabel(QWidget* parent, const char* name);
+// A named one-line label with its top left corner at a place (twips), as large as its text.
+QLabel* label(QWidget* parent, const char* name, const char* text, int left, int top);
 // Widens `window` as far as `label`, a one-line label, needs to show its whole text (a
 // long folder name, say), within the screen.
 void showWhole(QWidget* window, QLabel* label);

@@ -22,14 +22,6 @@ using kit::q;
 
 frm_ExperimentalSettings_ToL::frm_ExperimentalSettings_ToL(QWidget* parent)
     : SettingsForm(WindowId::frm_ExperimentalSettings_ToL, QSize(7320, 8700), parent) {
-    auto label = [](QWidget* parent, const char* name, const char* text, int l, int t) {
-        auto* lbl = new QLabel(text, parent);
-        lbl->setObjectName(name);
-        placeAt(lbl, l, t);
-        lbl->adjustSize();
-        return lbl;
-    };
-
     QGroupBox* frameProblems = kit::frame(client, "frameProblems", "Problem file", 2280, 120, 4920, 735);
     txtProblemFile = edit(frameProblems, "txtProblemFile", 120, 240, 3615, false);
     cmdBrowse = button(frameProblems, "cmdBrowse", "&Browse...", 3840, 225, 975, 390);

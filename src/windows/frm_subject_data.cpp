@@ -34,14 +34,6 @@ QComboBox* combo(QWidget* parent, const char* name, const std::vector<std::strin
     return c;
 }
 
-QLabel* label(QWidget* parent, const char* name, const char* text, int l, int t) {
-    auto* lbl = new QLabel(text, parent);
-    lbl->setObjectName(name);
-    placeAt(lbl, l, t);
-    lbl->adjustSize();
-    return lbl;
-}
-
 }  // namespace
 
 frm_SubjectData::frm_SubjectData(QWidget* parent)
