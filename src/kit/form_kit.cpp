@@ -51,21 +51,69 @@ void setTextColor(QLabel* label, const QColor& colour) {
     label->setPalette(p);
 }
 
+namespace {
+QRect screenArea(const QWidget* w) {
+    const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+}  // namespace
+
 void showWhole(QWidget* window, QLabel* label) {
-    const int wanted = label->sizeHint().width();
-    int width = window->width();
-    if (!label->parentWidget()->layout()) {
-        // Placed by hand: the label grows, and the window keeps its margin on the right.
-        const int right = std::max(window->width() - (label->x() + label->width()), 0);
-        if (wanted > label->width()) label->resize(wanted, label->height());
-        width = std::max(width, label->x() + label->width() + right);
-    } else {
-        // In a layout (a status bar): room for the label within the layout's margins.
+    const QRect room = screenArea(window);
+    const bool inLayout = label->parentWidget()->layout() != nullptr;
+    // The room the window keeps beside the label: its margin on the right where the label is
+    // placed by hand, the layout's margins in a status bar.
+    int around = 0;
+    if (inLayout) {
         const QMargins m = label->parentWidget()->layout()->contentsMargins();
-        width = std::max(width, wanted + m.left() + m.right() + 2 * px(120));
+        around = m.left() + m.right() + 2 * px(120);
+    } else {
+        around = label->x() + std::max(window->width() - (label->x() + label->width()), 0);
     }
-    if (const QScreen* screen = window->screen()) width = std::min(width, screen->availableGeometry().width());
-    if (width > window->width()) window->resize(width, window->height());
+    // The window's frame, or room for one where the window system has not drawn it yet.
+    const QSize known = window->frameGeometry().size() - window->size();
+    const QSize frame(known.width() > 0 ? known.width() : px(120), known.height() > 0 ? known.height() : px(120));
+    label->setWordWrap(false);
+    const QSize oneLine = label->sizeHint();
+    const int width = std::min(std::max(window->width(), oneLine.width() + around), room.width() - frame.width());
+    const int labelWidth = std::max(inLayout ? width - around : label->width(), std::min(oneLine.width(), width - around));
+    // Wider than the screen allows: the line wraps (a path breaks after its slashes) and the
+    // window grows by the lines it takes.
+    int extra = 0;
+    if (oneLine.width() > labelWidth) {
+        label->setWordWrap(true);
+        const int height = label->heightForWidth(labelWidth);
+        if (inLayout) {
+            // The status bar grows by what the label adds to it.
+            QWidget* bar = label->parentWidget();
+            const int barBefore = bar->sizeHint().height();
+            label->setFixedHeight(height);
+            if (auto* status = qobject_cast<QStatusBar*>(bar)) {
+                // A status bar measures its lines when a widget is added.
+                status->removeWidget(label);
+                status->addWidget(label, 1);
+                label->show();
+            }
+            extra = std::max(0, bar->sizeHint().height() - barBefore);
+        } else {
+            extra = std::max(0, height - label->height());
+            label->resize(labelWidth, std::max(height, label->height()));
+        }
+    } else if (!inLayout && labelWidth > label->width()) {
+        label->resize(labelWidth, label->height());
+    }
+    const QSize before = window->size();
+    if (width <= before.width() && extra == 0) return;
+    window->resize(std::max(width, before.width()), before.height() + extra);
+    // The window's layout may want more for the wrapped line; it takes it now, not later.
+    if (window->layout()) window->layout()->activate();
+    const QSize after = window->size();
+    // Grown about its middle, and kept on the screen.
+    const QSize outer = after + frame;
+    const int x = window->x() - (after.width() - before.width()) / 2;
+    const int y = window->y() - (after.height() - before.height()) / 2;
+    window->move(std::clamp(x, room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
+                 std::clamp(y, room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
 }
 
 QLabel* centredLabel(QWidget* parent, const char* name) {
@@ -163,12 +211,6 @@ void showPicture(QLabel* label, const QString& fileName, QSize fallback, bool sc
     }
 }
 
-namespace {
-QRect screenArea(const QWidget* w) {
-    const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-}
-}  // namespace
 
 void centreOnScreen(QWidget* w) {
     const QRect area = screenArea(w);

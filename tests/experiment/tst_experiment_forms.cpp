@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -219,6 +220,55 @@ private slots:
         QVERIFY(text("frm_EndExperiment", "txtDebriefing").size() > 20);
         QCOMPARE(QFile::exists(data + "/Input/debriefing.txt"), !programWritable);
         QVERIFY(QFile::exists(output + "/Summary.txt"));
+    }
+
+    // A data folder whose line is wider than the screen: the form grows to the screen's
+    // width at most, the line takes the lines it needs, and the form stays on the screen.
+    void aDataFolderWiderThanTheScreenIsShownWholeOnIt_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("above");
+        QTest::newRow("experiment 1") << "frm_ExperimentalSettings" << "cmd_OK";
+        QTest::newRow("experiment 2") << "frm_ExperimentalSettings_ToL" << "cmd_OK";
+        QTest::newRow("end form") << "frm_EndExperiment" << "cmdExit";
+    }
+    void aDataFolderWiderThanTheScreenIsShownWholeOnIt() {
+        QFETCH(QString, window);
+        QFETCH(QString, above);
+        QTemporaryDir home;
+        const QString data =
+            home.path() + QString("/a_rather_long_folder_name_for_the_laboratory_computer").repeated(6) + "/Quarnel";
+        fakes->folder.data = data.toStdString();
+        fakes->folder.readOnly.push_back(fakes->folder.folder);
+        if (window == "frm_EndExperiment") {
+            settings().Output_Folder = (data + "/Output/").toStdString();
+            Default_Subject_Data();
+        }
+        QWidget* form = windows::show(windowId(window));
+        QVERIFY(form);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto* line = control<QLabel>(window, "lbl_DataFolder");
+        QVERIFY2(line->text().startsWith("The data of this run are written to " + data + "/Output"), qPrintable(line->text()));
+        const QRect screen = form->screen()->availableGeometry();
+        QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) > screen.width(), "the line fits the screen");
+        const QRect needed = line->fontMetrics().boundingRect(QRect(0, 0, line->contentsRect().width(), 100000),
+                                                              Qt::TextWordWrap, line->text());
+        QVERIFY2(needed.width() <= line->contentsRect().width() && needed.height() <= line->contentsRect().height(),
+                 qPrintable(QString("%1 x %2 needed, %3 x %4 shown")
+                                .arg(needed.width()).arg(needed.height())
+                                .arg(line->contentsRect().width()).arg(line->contentsRect().height())));
+        const QRect placed(line->mapTo(form, QPoint()), line->size());
+        QVERIFY2(form->rect().contains(placed),
+                 qPrintable(QString("line at %1,%2 %3 x %4 in a form of %5 x %6")
+                                .arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())
+                                .arg(form->width()).arg(form->height())));
+        QVERIFY2(screen.contains(form->frameGeometry()),
+                 qPrintable(QString("form at %1,%2 %3 x %4 on a screen of %5 x %6")
+                                .arg(form->frameGeometry().x()).arg(form->frameGeometry().y())
+                                .arg(form->frameGeometry().width()).arg(form->frameGeometry().height())
+                                .arg(screen.width()).arg(screen.height())));
+        // The form's own controls keep their places: the line grew below them.
+        QWidget* button = control(window, above);
+        QVERIFY(line->mapTo(form, QPoint()).y() >= button->mapTo(form, QPoint(0, button->height())).y());
     }
 
     void skipInstructionsGoesStraightToTheTrials() {
