@@ -6,14 +6,6 @@
 
 namespace kit {
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h) {
-    return place(new QLabel(text, parent), name, x, y, w, h);
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h) {
-    return formkit::button(parent, name.toUtf8().constData(), text, x, y, w, h);
-}
-
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h) {
     return place(new QGroupBox(caption, parent), name, x, y, w, h);
 }

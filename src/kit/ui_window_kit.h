@@ -40,8 +40,7 @@ W* place(W* w, const QString& name, int x, int y, int width, int height) {
     return w;
 }
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h);
-QPushButton* button(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h);
+// A named frame at its place (twips).
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
 // A window that has grown or been placed past the screen's edge moves back onto it as far
 // as its size allows (a twin placed beside a main window near the edge, say).
