@@ -21,9 +21,6 @@ public:
     explicit frm_SelectTowers(QWidget* parent = nullptr);
     ~frm_SelectTowers() override;
 
-    using ProblemReader = StartMenu::ProblemReader;
-    static void setProblemReader(ProblemReader reader) { StartMenu::setProblemReader(std::move(reader)); }
-
 private:
     void buildControls();
     void buildMenus();

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     registerExperimentWindows();
     registerLondonWindows();
     // "Load input data" of the start menu reads problem files with the London/Veldmoor reader.
-    frm_SelectTowers::setProblemReader(london::Read_Problems);
+    StartMenu::setProblemReader(london::Read_Problems);
 
     windows::show(WindowId::frm_SelectTowers);
     return app.exec();

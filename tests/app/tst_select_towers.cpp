@@ -57,7 +57,7 @@ private slots:
     }
     void cleanup() {
         shelltest::closeAllWindows();
-        frm_SelectTowers::setProblemReader({});
+        StartMenu::setProblemReader({});
     }
 
     void firstLoadSetsTheDefaults() {
@@ -336,7 +336,7 @@ private slots:
         if (!answer.isEmpty()) f.dialogs.answers.push_back(answer.toStdString());
         std::string readerSaw = "not called";
         if (withReader)
-            frm_SelectTowers::setProblemReader([&readerSaw] {
+            StartMenu::setProblemReader([&readerSaw] {
                 readerSaw = settings().Input_file;
                 return std::string("Successfully read in 3 problems");
             });
@@ -376,7 +376,7 @@ private slots:
         QFETCH(QString, answer);
         platform::Fakes f;
         f.dialogs.answers.push_back(answer.toStdString());
-        frm_SelectTowers::setProblemReader(london::Read_Problems);
+        StartMenu::setProblemReader(london::Read_Problems);
         QWidget* menu = openMenu();
         const QSize before = menu->size();
 
@@ -401,7 +401,7 @@ private slots:
         settings().Input_file = "";
         f.dialogs.answers.push_back("");
         QTest::keySequence(menu, QKeySequence("Ctrl+L"));
-        frm_SelectTowers::setProblemReader([] { return std::string("Successfully read in 3 problems"); });
+        StartMenu::setProblemReader([] { return std::string("Successfully read in 3 problems"); });
         f.dialogs.answers.push_back("/data/p.txt");
         QTest::keySequence(menu, QKeySequence("Ctrl+L"));
         QCOMPARE(menu->size(), before);
