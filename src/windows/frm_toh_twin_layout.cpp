@@ -83,7 +83,7 @@ const Control Layout[] = {
     {Kind::Button, "cmdInitiate", "FrameRandomize", "Initiate", 2280, 360, 855, 495},
 
     // Alternative mouse interfaces
-    {Kind::Frame, "FrameMouse", "", "Alternative mouse interfaces", 11160, 0, 2055, 5895},
+    {Kind::Frame, "FrameMouse", "", "Alternative mouse interfaces", 11160, 0, 2340, 5895},
     {Kind::Button, "cmdEnableObjects", "FrameMouse", "Enable", 240, 360, 1575, 420},
     {Kind::Check, "CheckIndicateDisc", "FrameMouse", "Indicate Disc", 240, 1440, 1695, 300},
     {Kind::Label, "lblInterface1", "FrameMouse", "1 click: (t1 hover t2)", 120, 2160, 1875, 285},
