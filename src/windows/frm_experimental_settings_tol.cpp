@@ -9,16 +9,38 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "base/global_settings.h"
 #include "experiment/experiment_setup.h"
 #include "experiment/planning_files.h"
+#include "experiment/planning_records.h"
 #include "kit/form_kit.h"
 #include "kit/ui_window_kit.h"
 #include "london/planning_setup.h"
 
 using namespace formkit;
 using kit::q;
+
+namespace {
+
+// A long file name is shortened in its middle, so that the line of problems keeps to one
+// line of the summary and the limits below it stay in view; the problem-file box above
+// holds the whole path.
+QString problemsOnOneLine(const QString& summary, const QLabel* label) {
+    const QString name = q(planrec::problemFileName());
+    const QFontMetrics metrics(label->font());
+    const int width = label->contentsRect().width();
+    QStringList lines = summary.split('\n');
+    for (QString& line : lines) {
+        if (!line.startsWith("Problems: ") || metrics.horizontalAdvance(line) <= width) continue;
+        const int room = width - metrics.horizontalAdvance(QString(line).remove(name));
+        line.replace(name, metrics.elidedText(name, Qt::ElideMiddle, std::max(room, 0)));
+    }
+    return lines.join('\n');
+}
+
+}  // namespace
 
 frm_ExperimentalSettings_ToL::frm_ExperimentalSettings_ToL(QWidget* parent)
     : SettingsForm(WindowId::frm_ExperimentalSettings_ToL, QSize(7320, 8700), parent) {
@@ -95,7 +117,7 @@ bool frm_ExperimentalSettings_ToL::Initialize() {
         return false;
     }
     showDataFolder(this, lbl_DataFolder, settings().Output_Folder);
-    lbl_Feedback->setText(q(o.feedback).replace("\r\n", "\n"));
+    lbl_Feedback->setText(problemsOnOneLine(q(o.feedback).replace("\r\n", "\n"), lbl_Feedback));
     txtTrials->setPlainText(q(o.listing).replace("\r\n", "\n").mid(1));
     return true;
 }

@@ -79,6 +79,36 @@ private slots:
         QCOMPARE(control<QTextEdit>("txtTrials")->toPlainText(), QString());
     }
 
+    // Initialize's summary stays whole with a long problem-file name and every limit set:
+    // no line runs past the label's right edge and the last one, the limits, is in view.
+    void theSummaryOfALongFileNameStaysInView_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("usual name") << "Shallice_1982.txt";
+        QTest::newRow("long name") << "Shallice_1982_copy_for_the_second_study_of_planning_in_older_adults_winter_term.txt";
+    }
+    void theSummaryOfALongFileNameStaysInView() {
+        QFETCH(QString, name);
+        const QString file = dir->path() + "/" + name;
+        QVERIFY(QFile::copy(dir->path() + "/Input/Shallice_1982.txt", file));
+        windows::show(WindowId::frm_ExperimentalSettings_ToL);
+        control<QLineEdit>("txtProblemFile")->setText(file);
+        control<QCheckBox>("chkMoveLimit")->setChecked(true);
+        control<QLineEdit>("txtMoveExtra")->setText("99");
+        control<QLineEdit>("txtTimeLimit")->setText("32767");
+        QTest::mouseClick(control<QPushButton>("cmd_Initialize"), Qt::LeftButton);
+        QVERIFY(control<QPushButton>("cmd_OK")->isEnabled());
+        auto* feedback = control<QLabel>("lbl_Feedback");
+        QVERIFY2(feedback->text().contains("Problems: ") && feedback->text().contains("(12 problems)"),
+                 qPrintable(feedback->text()));
+        QVERIFY(feedback->text().endsWith("Time limit: 32767 s;  Attempts: 1."));
+        const QRect inside = feedback->contentsRect();
+        const QRect needed = feedback->fontMetrics().boundingRect(QRect(0, 0, inside.width(), 100000),
+                                                                  Qt::TextWordWrap, feedback->text());
+        QVERIFY2(needed.width() <= inside.width() && needed.height() <= inside.height(),
+                 qPrintable(QString("%1 x %2 needed, %3 x %4 shown")
+                                .arg(needed.width()).arg(needed.height()).arg(inside.width()).arg(inside.height())));
+    }
+
     void theOptionsUsedLastAreOfferedAgain() {
         windows::show(WindowId::frm_ExperimentalSettings_ToL);
         control<QLineEdit>("txt_ID")->setText("12");
