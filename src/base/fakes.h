@@ -78,7 +78,6 @@ public:
     std::string path() const override { return folder; }
     std::string installedFiles() const override { return installed; }
     std::string userData() const override { return data; }
-    bool isFolder(const std::string& f) const override { return isFolderOnDisk(f); }
     bool writable(const std::string& f) const override {
         for (const std::string& r : readOnly)
             if (f == r || f.rfind(r + "/", 0) == 0) return false;

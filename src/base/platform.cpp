@@ -80,8 +80,6 @@ public:
     std::string path() const override { return "."; }
     std::string installedFiles() const override { return "../share/quarnel"; }
     std::string userData() const override { return ""; }
-    bool isFolder(const std::string& folder) const override { return isFolderOnDisk(folder); }
-    bool writable(const std::string& folder) const override { return writableOnDisk(folder); }
 };
 
 template <class Service>
@@ -142,12 +140,12 @@ Dialogs* installed(Dialogs*) { return dialogsSlot.current; }
 Keyboard* installed(Keyboard*) { return keyboardSlot.current; }
 Folder* installed(Folder*) { return folderSlot.current; }
 
-bool isFolderOnDisk(const std::string& folder) {
+bool Folder::isFolder(const std::string& folder) const {
     std::error_code ec;
     return std::filesystem::is_directory(folder, ec);
 }
 
-bool writableOnDisk(const std::string& folder) {
+bool Folder::writable(const std::string& folder) const {
     // A folder still to be made is made in the nearest one that exists.
     std::filesystem::path p = std::filesystem::absolute(folder).lexically_normal();
     std::error_code ec;

@@ -77,10 +77,11 @@ public:
     virtual std::string installedFiles() const = 0;
     // The user's data folder; "" when the user has none (no home folder).
     virtual std::string userData() const = 0;
-    virtual bool isFolder(const std::string& folder) const = 0;
+    // Whether `folder` is a folder, as the disk says.
+    virtual bool isFolder(const std::string& folder) const;
     // Whether files can be made in `folder`, or, where it does not exist yet, whether it
-    // can be made.
-    virtual bool writable(const std::string& folder) const = 0;
+    // can be made, as the disk says.
+    virtual bool writable(const std::string& folder) const;
 };
 
 Clock& clock();
@@ -131,10 +132,6 @@ private:
 };
 
 inline const char* ProgramTitle = "Quarnel";
-
-// What the system says of a folder, for the real folder services.
-bool isFolderOnDisk(const std::string& folder);
-bool writableOnDisk(const std::string& folder);
 
 // The folder of the program's own files (media/ and the example Input/, beside the
 // program or where it is installed) joined with a relative piece written with '/'

@@ -60,8 +60,6 @@ public:
         if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) return "";
         return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
     }
-    bool isFolder(const std::string& folder) const override { return isFolderOnDisk(folder); }
-    bool writable(const std::string& folder) const override { return writableOnDisk(folder); }
 };
 
 // The keyboard's own state, asked of the window system.
