@@ -133,7 +133,7 @@ void frm_Instructions::Open_Game() {
     if (g.Practice_Over != 0 && g.Practice_Over != -1) return;
     const bool london = g.Experiment == 2;
     // Experiment 1 practises on 2 discs and runs its trials on 5; a problem brings its own.
-    if (!london) g.nr_discs = g.Practice_Over == 0 ? "2" : "5";
+    if (!london) g.nr_discs = std::to_string(g.Practice_Over == 0 ? 2 : 5);
     windows::show(london ? WindowId::frm_ToLV : WindowId::frm_ToH);
     close();
 }
