@@ -17,17 +17,6 @@ T slot(const std::vector<T>& array, int i) {
     return i >= 0 && static_cast<size_t>(i) < array.size() ? array[static_cast<size_t>(i)] : T{};
 }
 
-// Texts of `names` as one record, its last one ending the line when asked.
-Record texts(std::initializer_list<const char*> names, bool endsLine) {
-    Record r;
-    size_t k = 0;
-    for (const char* n : names) {
-        ++k;
-        r << (endsLine && k == names.size() ? text(n).end() : text(n));
-    }
-    return r;
-}
-
 // The subject's identity and answers: the first ten columns of the micro and summary lines.
 void subjectColumns(Record& r) {
     const GlobalSettings& g = settings();

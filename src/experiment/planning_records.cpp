@@ -13,16 +13,6 @@ namespace {
 
 std::string numbered(const char* name, int i) { return name + std::to_string(i); }
 
-Record texts(std::initializer_list<const char*> names, bool endsLine) {
-    Record r;
-    size_t k = 0;
-    for (const char* n : names) {
-        ++k;
-        r << (endsLine && k == names.size() ? text(n).end() : text(n));
-    }
-    return r;
-}
-
 // The subject's number and answers: the first columns of the micro and summary lines.
 void subjectColumns(Record& r) {
     const GlobalSettings& g = settings();

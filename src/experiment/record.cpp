@@ -58,6 +58,16 @@ struct ItemWriter {
 
 }  // namespace
 
+Record texts(std::initializer_list<const char*> names, bool endsLine) {
+    Record r;
+    size_t k = 0;
+    for (const char* n : names) {
+        ++k;
+        r << (endsLine && k == names.size() ? text(n).end() : text(n));
+    }
+    return r;
+}
+
 bool Record::wellFormed() const {
     if (items_.empty()) return false;
     for (size_t i = 0; i + 1 < items_.size(); ++i)
