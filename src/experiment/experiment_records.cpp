@@ -17,14 +17,6 @@ T slot(const std::vector<T>& array, int i) {
     return i >= 0 && static_cast<size_t>(i) < array.size() ? array[static_cast<size_t>(i)] : T{};
 }
 
-// The subject's identity and answers: the first ten columns of the micro and summary lines.
-void subjectColumns(Record& r) {
-    const GlobalSettings& g = settings();
-    r << field(g.Subject_ID) << int16(g.Group) << int16(g.Group_Device) << int16(g.Group_Instruction)
-      << int16(g.Nr_of_Trials) << int16(g.Sex) << int16(g.Age) << text(g.Occupation) << text(g.Field)
-      << int16(g.Year);
-}
-
 Record startLine(const std::string& marker, const platform::DateTime& now, bool endsLine) {
     const GlobalSettings& g = settings();
     Record r{text(marker), field(g.Subject_ID), field(nowValue(now)), int16(g.Group), int16(g.Group_Device),
@@ -42,6 +34,21 @@ std::string numbered(const char* name, int i) { return name + std::to_string(i);
 }  // namespace
 
 std::string subjectText() { return plainText(settings().Subject_ID); }
+
+void subjectColumns(Record& r, int experiment) {
+    const GlobalSettings& g = settings();
+    r << field(g.Subject_ID);
+    if (experiment == 1) r << int16(g.Group) << int16(g.Group_Device) << int16(g.Group_Instruction);
+    r << int16(g.Nr_of_Trials) << int16(g.Sex) << int16(g.Age) << text(g.Occupation) << text(g.Field)
+      << int16(g.Year);
+}
+
+void subjectNames(Record& r, int experiment) {
+    r << text("ID");
+    if (experiment == 1)
+        for (const char* n : {"Group", "Device", "Instruction"}) r << text(n);
+    for (const char* n : {"Nr_Trials", "Sex", "Age", "Occupation", "Field", "Year"}) r << text(n);
+}
 
 std::string plainText(const FieldValue& v) {
     if (v.kind() == FieldValue::Kind::Text) return std::get<std::string>(v.value());
@@ -80,9 +87,10 @@ Record microNewId() { return {text("--new id-->").end()}; }
 Record microStart(const platform::DateTime& now) { return {text("[micro_start]>"), field(nowValue(now)).end()}; }
 
 Record microHeader() {
-    return texts({"ID", "Group", "Device", "Instruction", "Nr_Trials", "Sex", "Age", "Occupation", "Field", "Year",
-                  "Trial", "Event", "ProbState", "LastMove", "DevMode", "Time", "Duration", "[.]"},
-                 true);
+    Record r;
+    subjectNames(r, 1);
+    for (const char* n : {"Trial", "Event", "ProbState", "LastMove", "DevMode", "Time", "Duration"}) r << text(n);
+    return r << text("[.]").end();
 }
 
 Record filesNewId() { return microNewId(); }
@@ -98,7 +106,7 @@ Record filesStart(const std::string& marker, const platform::DateTime& now) { re
 Record event(const std::string& name, const std::string& state, const std::string& lastMove,
              const std::string& devMode, double time, const FieldValue& duration) {
     Record r;
-    subjectColumns(r);
+    subjectColumns(r, 1);
     r << int16(settings().Current_Trial) << text(name) << text(state) << text(lastMove) << text(devMode)
       << field(FieldValue(time)) << field(duration) << text("[.]").end();
     return r;
@@ -153,13 +161,14 @@ std::vector<Record> summaryBlock() {
     const std::string id = subjectText();
     std::vector<Record> out;
     out.push_back({text("[Summary_ID_" + id + "_START]-->").end()});
-    out.push_back(texts({"ID", "Group", "Device", "Instruction", "Nr_Trials", "Sex", "Age", "Occupation", "Field",
-                         "Year", "Trial", "Total_Moves(i)", "p_Moves(i)", "e_Moves(i)", "Total_Time(i)", "p_Time(i)",
-                         "e_Time(i)", "[+]"},
-                        true));
+    Record names;
+    subjectNames(names, 1);
+    for (const char* n : {"Trial", "Total_Moves(i)", "p_Moves(i)", "e_Moves(i)", "Total_Time(i)", "p_Time(i)", "e_Time(i)"})
+        names << text(n);
+    out.push_back(names << text("[+]").end());
     for (int i = 1; i <= g.Nr_of_Trials; ++i) {
         Record r;
-        subjectColumns(r);
+        subjectColumns(r, 1);
         r << int16(static_cast<int16_t>(i)) << field(slot(g.Total_Moves, i)) << field(slot(g.p_Moves, i))
           << int16(slot(g.e_Moves, i)) << field(slot(g.Total_Time, i)) << field(slot(g.p_Time, i))
           << float32(slot(g.e_Time, i)) << text("[+]").end();
@@ -174,9 +183,9 @@ std::vector<Record> spssBlock() {
     const std::string id = subjectText();
     std::vector<Record> out;
     out.push_back({text("[Summary_ID_" + id + "_START]-->").end()});
-    out.push_back(texts({"ID", "Group", "Device", "Instruction", "Nr_Trials", "Sex", "Age", "Occupation", "Field",
-                         "Year", " || "},
-                        false));
+    Record names;
+    subjectNames(names, 1);
+    out.push_back(names << text(" || "));
     for (int i = 1; i <= g.Nr_of_Trials; ++i) {
         Record r;
         for (const char* name : {"Trial_", "Total_Moves_", "p_Moves_", "e_Moves_", "Total_Time_", "p_Time_", "e_Time_"})
@@ -185,7 +194,7 @@ std::vector<Record> spssBlock() {
     }
     out.push_back({text("[eol.]").end()});
     Record values;
-    subjectColumns(values);
+    subjectColumns(values, 1);
     out.push_back(values << text(" || "));
     for (int i = 1; i <= g.Nr_of_Trials; ++i) {
         out.push_back({int16(static_cast<int16_t>(i)), field(slot(g.Total_Moves, i)), field(slot(g.p_Moves, i)),

@@ -19,6 +19,12 @@ std::string subjectText();
 // A value's ordinary text form: empty gives "", numbers as written, a text unquoted.
 std::string plainText(const FieldValue& v);
 
+// The columns that begin the micro and summary lines of experiment 1 or 2, and their
+// names: the subject's number, experiment 1's three conditions (groups), the number of
+// trials and the questionnaire's answers.
+void subjectColumns(Record& r, int experiment);
+void subjectNames(Record& r, int experiment);
+
 // Macro file: "--new id-->" line, the column-name line (several records, one line), the
 // start of the subject's data line (left open) and the questionnaire's demo items (open).
 Record macroNewId(const platform::DateTime& now);

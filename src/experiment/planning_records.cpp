@@ -13,16 +13,6 @@ namespace {
 
 std::string numbered(const char* name, int i) { return name + std::to_string(i); }
 
-// The subject's number and answers: the first columns of the micro and summary lines.
-void subjectColumns(Record& r) {
-    const GlobalSettings& g = settings();
-    r << field(g.Subject_ID) << int16(g.Nr_of_Trials) << int16(g.Sex) << int16(g.Age) << text(g.Occupation)
-      << text(g.Field) << int16(g.Year);
-}
-
-const std::initializer_list<const char*> SubjectNames = {"ID", "Nr_Trials", "Sex", "Age", "Occupation", "Field",
-                                                         "Year"};
-
 PlanningResult resultOf(int i) {
     const auto& results = settings().Planning_Results;
     return i >= 0 && static_cast<size_t>(i) < results.size() ? results[static_cast<size_t>(i)] : PlanningResult{};
@@ -93,9 +83,11 @@ Record macroTrial(int16_t trial, const PlanningResult& r) {
 }
 
 Record microHeader() {
-    return texts({"ID", "Nr_Trials", "Sex", "Age", "Occupation", "Field", "Year", "Trial", "Problem", "Attempt",
-                  "Event", "ProbState", "LastMove", "DevMode", "Time", "Duration", "[.]"},
-                 true);
+    Record r;
+    exprec::subjectNames(r, 2);
+    for (const char* n : {"Trial", "Problem", "Attempt", "Event", "ProbState", "LastMove", "DevMode", "Time", "Duration"})
+        r << text(n);
+    return r << text("[.]").end();
 }
 
 Record event(const std::string& name, int16_t attempt, const std::string& state, const std::string& lastMove,
@@ -104,7 +96,7 @@ Record event(const std::string& name, int16_t attempt, const std::string& state,
     const auto trial = static_cast<size_t>(g.Current_Trial);
     const int16_t problem = trial < g.Planning_Sequence.size() ? g.Planning_Sequence[trial] : 0;
     Record r;
-    subjectColumns(r);
+    exprec::subjectColumns(r, 2);
     r << int16(g.Current_Trial) << int16(problem) << int16(attempt) << text(name) << text(state) << text(lastMove)
       << text("pragmatic") << field(FieldValue(time)) << field(duration) << text("[.]").end();
     return r;
@@ -125,14 +117,14 @@ std::vector<Record> summaryBlock() {
     std::vector<Record> out;
     out.push_back({text("[Summary_ID_" + id + "_START]-->").end()});
     Record names;
-    for (const char* n : SubjectNames) names << text(n);
+    exprec::subjectNames(names, 2);
     for (const char* n : {"Trial", "Problem", "Minimum", "Moves", "Excess", "InMinimum", "PlanTime", "ExecTime",
                           "Solved", "Attempts", "Score", "ELifts", "EDrops"})
         names << text(n);
     out.push_back(names << text("[+]").end());
     for (int i = 1; i <= g.Nr_of_Trials; ++i) {
         Record r;
-        subjectColumns(r);
+        exprec::subjectColumns(r, 2);
         resultItems(r, i);
         out.push_back(r << text("[+]").end());
     }
@@ -147,7 +139,7 @@ std::vector<Record> spssBlock() {
     std::vector<Record> out;
     out.push_back({text("[Summary_ID_" + id + "_START]-->").end()});
     Record names;
-    for (const char* n : SubjectNames) names << text(n);
+    exprec::subjectNames(names, 2);
     out.push_back(names << text(" || "));
     for (int i = 1; i <= g.Nr_of_Trials; ++i) {
         Record r;
@@ -158,7 +150,7 @@ std::vector<Record> spssBlock() {
     }
     out.push_back({text("Total_Score"), text("[eol.]").end()});
     Record values;
-    subjectColumns(values);
+    exprec::subjectColumns(values, 2);
     out.push_back(values << text(" || "));
     for (int i = 1; i <= g.Nr_of_Trials; ++i) {
         Record r;
