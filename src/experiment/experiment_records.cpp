@@ -29,8 +29,6 @@ Record endLine(const char* marker, const platform::DateTime& now) {
     return {text(marker), field(settings().Subject_ID), field(nowValue(now)), text(" <[finis]").end()};
 }
 
-std::string numbered(const char* name, int i) { return name + std::to_string(i); }
-
 }  // namespace
 
 std::string subjectText() { return plainText(settings().Subject_ID); }
@@ -63,14 +61,10 @@ std::vector<Record> macroHeader() {
     std::vector<Record> out;
     out.push_back(texts({"[Macro_start]> ", "ID", "Now_Start", "Group", "Device", "Instruct", "NrTrials"}, false));
     out.push_back(texts({"[demo]> ", "Sex", "Age", "Occu", "Field", "Year"}, false));
-    static const char* const trialNames[] = {"Trial_", "discs_", "Source_", "Target_", "f_a_l_",
-                                             "eSwitch_", "Moves_", "pMov_", "eMov_", "Time_",
-                                             "pTime_", "eTime_", "EDrops_", "ELifts_"};
-    for (int i = 1; i <= settings().Nr_of_Trials; ++i) {
-        Record r;
-        for (const char* name : trialNames) r << text(numbered(name, i));
-        out.push_back(std::move(r));
-    }
+    for (int i = 1; i <= settings().Nr_of_Trials; ++i)
+        out.push_back(numberedTexts({"Trial_", "discs_", "Source_", "Target_", "f_a_l_", "eSwitch_", "Moves_", "pMov_",
+                                     "eMov_", "Time_", "pTime_", "eTime_", "EDrops_", "ELifts_"},
+                                    i));
     out.push_back(texts({" <[Macro_end]", "ID_2", "Now_End", " <[finis]", "[finis!]"}, true));
     return out;
 }
@@ -186,12 +180,10 @@ std::vector<Record> spssBlock() {
     Record names;
     subjectNames(names, 1);
     out.push_back(names << text(" || "));
-    for (int i = 1; i <= g.Nr_of_Trials; ++i) {
-        Record r;
-        for (const char* name : {"Trial_", "Total_Moves_", "p_Moves_", "e_Moves_", "Total_Time_", "p_Time_", "e_Time_"})
-            r << text(numbered(name, i));
-        out.push_back(r << text(" | "));
-    }
+    for (int i = 1; i <= g.Nr_of_Trials; ++i)
+        out.push_back(
+            numberedTexts({"Trial_", "Total_Moves_", "p_Moves_", "e_Moves_", "Total_Time_", "p_Time_", "e_Time_"}, i)
+            << text(" | "));
     out.push_back({text("[eol.]").end()});
     Record values;
     subjectColumns(values, 1);

@@ -11,8 +11,6 @@ using namespace records;
 
 namespace {
 
-std::string numbered(const char* name, int i) { return name + std::to_string(i); }
-
 PlanningResult resultOf(int i) {
     const auto& results = settings().Planning_Results;
     return i >= 0 && static_cast<size_t>(i) < results.size() ? results[static_cast<size_t>(i)] : PlanningResult{};
@@ -57,13 +55,10 @@ std::vector<Record> macroHeader() {
                          "Practice", "NrTrials"},
                         false));
     out.push_back(texts({"[demo]> ", "Sex", "Age", "Occu", "Field", "Year"}, false));
-    static const char* const trialNames[] = {"Trial_",    "Problem_", "Minimum_",  "Moves_",  "PlanTime_",
-                                             "ExecTime_", "Solved_",  "Attempts_", "ELifts_", "EDrops_"};
-    for (int i = 1; i <= settings().Nr_of_Trials; ++i) {
-        Record r;
-        for (const char* name : trialNames) r << text(numbered(name, i));
-        out.push_back(std::move(r));
-    }
+    for (int i = 1; i <= settings().Nr_of_Trials; ++i)
+        out.push_back(numberedTexts({"Trial_", "Problem_", "Minimum_", "Moves_", "PlanTime_", "ExecTime_", "Solved_",
+                                     "Attempts_", "ELifts_", "EDrops_"},
+                                    i));
     out.push_back(texts({" <[Macro_end]", "ID_2", "Now_End", " <[finis]", "[finis!]"}, true));
     return out;
 }
@@ -141,13 +136,11 @@ std::vector<Record> spssBlock() {
     Record names;
     exprec::subjectNames(names, 2);
     out.push_back(names << text(" || "));
-    for (int i = 1; i <= g.Nr_of_Trials; ++i) {
-        Record r;
-        for (const char* name : {"Trial_", "Problem_", "Minimum_", "Moves_", "Excess_", "InMin_", "PlanTime_",
-                                 "ExecTime_", "Solved_", "Attempts_", "Score_", "ELifts_", "EDrops_"})
-            r << text(numbered(name, i));
-        out.push_back(r << text(" | "));
-    }
+    for (int i = 1; i <= g.Nr_of_Trials; ++i)
+        out.push_back(numberedTexts({"Trial_", "Problem_", "Minimum_", "Moves_", "Excess_", "InMin_", "PlanTime_",
+                                     "ExecTime_", "Solved_", "Attempts_", "Score_", "ELifts_", "EDrops_"},
+                                    i)
+                      << text(" | "));
     out.push_back({text("Total_Score"), text("[eol.]").end()});
     Record values;
     exprec::subjectColumns(values, 2);

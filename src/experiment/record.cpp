@@ -68,6 +68,13 @@ Record texts(std::initializer_list<const char*> names, bool endsLine) {
     return r;
 }
 
+Record numberedTexts(std::initializer_list<const char*> names, int trial) {
+    const std::string number = std::to_string(trial);
+    Record r;
+    for (const char* n : names) r << text(n + number);
+    return r;
+}
+
 bool Record::wellFormed() const {
     if (items_.empty()) return false;
     for (size_t i = 0; i + 1 < items_.size(); ++i)

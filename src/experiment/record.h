@@ -81,6 +81,8 @@ private:
 // A record of texts, as the lines of column names are: `names` in order, the last one
 // ending the line when asked.
 Record texts(std::initializer_list<const char*> names, bool endsLine);
+// One trial's column names: each of `names` followed by the trial's number ("Moves_3").
+Record numberedTexts(std::initializer_list<const char*> names, int trial);
 
 // The written form of a field value, without separator: empty writes nothing, numbers
 // as in number_forms.h, text quoted as Latin-1 with a quote inside doubled, a date-time "#2002-01-18 14:03:07#" (at
