@@ -57,16 +57,20 @@ Record macroNewId(const platform::DateTime& now) {
     return {text("--new id-->"), field(settings().Subject_ID), field(nowValue(now)).end()};
 }
 
-std::vector<Record> macroHeader() {
+std::vector<Record> macroHeader(std::initializer_list<const char*> startNames,
+                                std::initializer_list<const char*> trialNames) {
     std::vector<Record> out;
-    out.push_back(texts({"[Macro_start]> ", "ID", "Now_Start", "Group", "Device", "Instruct", "NrTrials"}, false));
+    out.push_back(texts(startNames, false));
     out.push_back(texts({"[demo]> ", "Sex", "Age", "Occu", "Field", "Year"}, false));
-    for (int i = 1; i <= settings().Nr_of_Trials; ++i)
-        out.push_back(numberedTexts({"Trial_", "discs_", "Source_", "Target_", "f_a_l_", "eSwitch_", "Moves_", "pMov_",
-                                     "eMov_", "Time_", "pTime_", "eTime_", "EDrops_", "ELifts_"},
-                                    i));
+    for (int i = 1; i <= settings().Nr_of_Trials; ++i) out.push_back(numberedTexts(trialNames, i));
     out.push_back(texts({" <[Macro_end]", "ID_2", "Now_End", " <[finis]", "[finis!]"}, true));
     return out;
+}
+
+std::vector<Record> macroHeader() {
+    return macroHeader({"[Macro_start]> ", "ID", "Now_Start", "Group", "Device", "Instruct", "NrTrials"},
+                       {"Trial_", "discs_", "Source_", "Target_", "f_a_l_", "eSwitch_", "Moves_", "pMov_", "eMov_",
+                        "Time_", "pTime_", "eTime_", "EDrops_", "ELifts_"});
 }
 
 Record macroStart(const platform::DateTime& now) { return startLine("[Macro_start]> ", now, false); }

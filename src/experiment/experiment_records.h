@@ -2,6 +2,7 @@
 // Every line kind of the experiment's data files, item by item. Subject, group and
 // answers come from settings(); `now` is the date-time written into the record.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ void subjectNames(Record& r, int experiment);
 // start of the subject's data line (left open) and the questionnaire's demo items (open).
 Record macroNewId(const platform::DateTime& now);
 std::vector<Record> macroHeader();
+// The same line's frame for either experiment: the start line's `startNames`, the
+// questionnaire's names, `trialNames` numbered for trials 1 to Nr_of_Trials, the closing names.
+std::vector<Record> macroHeader(std::initializer_list<const char*> startNames,
+                                std::initializer_list<const char*> trialNames);
 Record macroStart(const platform::DateTime& now);
 Record demo();
 

@@ -50,17 +50,10 @@ std::string problemFileName() {
 std::string orderText() { return settings().Planning.Shuffled ? "shuffled" : "file"; }
 
 std::vector<Record> macroHeader() {
-    std::vector<Record> out;
-    out.push_back(texts({"[Macro_start]> ", "ID", "Now_Start", "File", "Order", "MoveLimit", "TimeLimit", "Attempts",
-                         "Practice", "NrTrials"},
-                        false));
-    out.push_back(texts({"[demo]> ", "Sex", "Age", "Occu", "Field", "Year"}, false));
-    for (int i = 1; i <= settings().Nr_of_Trials; ++i)
-        out.push_back(numberedTexts({"Trial_", "Problem_", "Minimum_", "Moves_", "PlanTime_", "ExecTime_", "Solved_",
-                                     "Attempts_", "ELifts_", "EDrops_"},
-                                    i));
-    out.push_back(texts({" <[Macro_end]", "ID_2", "Now_End", " <[finis]", "[finis!]"}, true));
-    return out;
+    return exprec::macroHeader({"[Macro_start]> ", "ID", "Now_Start", "File", "Order", "MoveLimit", "TimeLimit",
+                                "Attempts", "Practice", "NrTrials"},
+                               {"Trial_", "Problem_", "Minimum_", "Moves_", "PlanTime_", "ExecTime_", "Solved_",
+                                "Attempts_", "ELifts_", "EDrops_"});
 }
 
 Record macroStart(const platform::DateTime& now) {
