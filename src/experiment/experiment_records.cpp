@@ -11,12 +11,6 @@ namespace {
 
 FieldValue nowValue(const platform::DateTime& now) { return FieldValue(now); }
 
-// Slot i of a summary array; a slot the array does not have reads as empty (or 0).
-template <class T>
-T slot(const std::vector<T>& array, int i) {
-    return i >= 0 && static_cast<size_t>(i) < array.size() ? array[static_cast<size_t>(i)] : T{};
-}
-
 Record startLine(const std::string& marker, const platform::DateTime& now, bool endsLine) {
     const GlobalSettings& g = settings();
     Record r{text(marker), field(g.Subject_ID), field(nowValue(now)), int16(g.Group), int16(g.Group_Device),

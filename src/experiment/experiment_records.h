@@ -20,6 +20,12 @@ std::string subjectText();
 // A value's ordinary text form: empty gives "", numbers as written, a text unquoted.
 std::string plainText(const FieldValue& v);
 
+// Slot i of a summary array; a slot the array does not have reads as empty (or 0).
+template <class T>
+T slot(const std::vector<T>& array, int i) {
+    return i >= 0 && static_cast<size_t>(i) < array.size() ? array[static_cast<size_t>(i)] : T{};
+}
+
 // The columns that begin the micro and summary lines of experiment 1 or 2, and their
 // names: the subject's number, experiment 1's three conditions (groups), the number of
 // trials and the questionnaire's answers.

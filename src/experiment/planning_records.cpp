@@ -11,11 +11,6 @@ using namespace records;
 
 namespace {
 
-PlanningResult resultOf(int i) {
-    const auto& results = settings().Planning_Results;
-    return i >= 0 && static_cast<size_t>(i) < results.size() ? results[static_cast<size_t>(i)] : PlanningResult{};
-}
-
 FieldValue moveLimitValue() {
     const int16_t k = settings().Planning.Move_Extra;
     return k < 0 ? FieldValue() : FieldValue(static_cast<int>(k));
@@ -25,7 +20,7 @@ int16_t flag(bool on) { return on ? -1 : 0; }
 
 // The items of one trial's result, as the summary files write them.
 void resultItems(Record& r, int i) {
-    const PlanningResult p = resultOf(i);
+    const PlanningResult p = exprec::slot(settings().Planning_Results, i);
     r << int16(static_cast<int16_t>(i)) << int16(p.Problem) << int16(p.Minimum) << int16(p.Moves)
       << field(planning::excessMoves(p)) << int16(flag(planning::solvedInMinimum(p))) << field(p.PlanTime)
       << field(p.ExecTime) << int16(flag(p.Solved)) << int16(p.Attempts) << int16(planning::attemptScore(p))
@@ -154,7 +149,7 @@ std::string dataText() {
     auto seconds = [](const FieldValue& v) { return v.isEmpty() ? std::string("-") : exprec::plainText(v) + " s"; };
     std::string out;
     for (int i = 1; i <= g.Nr_of_Trials; ++i) {
-        const PlanningResult p = resultOf(i);
+        const PlanningResult p = exprec::slot(settings().Planning_Results, i);
         const FieldValue excess = planning::excessMoves(p);
         out += "\r\n" + id + "  |  " + std::to_string(i) + ":  problem " + std::to_string(p.Problem) +
                "  |  moves:  " + std::to_string(p.Moves) + "  (minimum " + std::to_string(p.Minimum) + ", excess " +
