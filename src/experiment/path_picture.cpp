@@ -27,6 +27,18 @@ void Path::start(const std::string& state) { visits_ = {{state, false}}; }
 
 void Path::add(const std::string& state, bool explore) { visits_.push_back({state, explore}); }
 
+void Path::follow(const std::string& event, const std::string& state, bool explore) {
+    if (event == "Start_Trial") start(state);
+    else if (event == "Move_to_new_State" || event == "pragmatic_>_epistemic" || event == "epistemic_>_pragmatic" ||
+             event == "Attempt_Restarted")
+        add(state, explore);
+}
+
+Path& trialPath() {
+    static Path p;
+    return p;
+}
+
 Drawing Path::hanoi(int16_t n, int16_t target, long long solveMoves, int exploreMoves) const {
     Drawing d;
     d.graph = hanoiGraph(n);

@@ -37,6 +37,9 @@ class Path {
 public:
     void start(const std::string& state);
     void add(const std::string& state, bool explore);
+    // A recorded event of either experiment: "Start_Trial" begins the path; a move, a mode
+    // switch (the return from explore mode) and a new attempt add the position they leave.
+    void follow(const std::string& event, const std::string& state, bool explore);
     // The picture of a Hanoi trial; `moves` counts solve and explore moves.
     Drawing hanoi(int16_t nrDiscs, int16_t target, long long solveMoves, int exploreMoves) const;
     // The picture of a London/Veldmoor trial towards `goal` (a state text) on poles of
@@ -51,6 +54,9 @@ private:
     };
     std::vector<Visit> visits_;
 };
+
+// The path of the trial being recorded.
+Path& trialPath();
 
 // Pictures waiting to be painted (the trial ended), and the pictures of the run so far.
 void queue(Drawing d);

@@ -15,19 +15,6 @@ namespace {
 
 using F = ExperimentFiles;
 
-void both(const records::Record& r) {
-    experimentFiles().write(F::States, r);
-    experimentFiles().write(F::Moves, r);
-}
-
-double rounded(double seconds) { return roundHalfEven(seconds, 3); }
-
-// The current trial's path, for its picture.
-pathpicture::Path& path() {
-    static pathpicture::Path p;
-    return p;
-}
-
 void queuePicture(int16_t trial, const PlanningResult& r) {
     const GlobalSettings& g = settings();
     const auto entry = static_cast<size_t>(std::max<int16_t>(r.Problem, 0));
@@ -36,7 +23,7 @@ void queuePicture(int16_t trial, const PlanningResult& r) {
         return;
     const std::string type = g.Problem_Type[entry];
     const std::string puzzle = type == "ToH" ? "Hanoi" : type == "ToV" ? "Veldmoor" : "London";
-    auto d = path().limited(g.Problem_Goal[entry], g.Problem_Heights[entry], g.Problem_Discs[entry],
+    auto d = pathpicture::trialPath().limited(g.Problem_Goal[entry], g.Problem_Heights[entry], g.Problem_Discs[entry],
                             puzzle::Rules::limitedWindow(puzzle), r.Moves, r.Minimum);
     if (!d) return;
     const tables::RunIdentity& run = tables::currentRun();
@@ -50,22 +37,20 @@ void queuePicture(int16_t trial, const PlanningResult& r) {
 
 class FileRecorder : public Recorder {
 public:
+    // A trial has no explore mode: every line of it is in solve mode ("pragmatic").
     void event(const std::string& name, int16_t attempt, const std::string& state, const std::string& lastMove,
                double since, const FieldValue& duration) override {
-        experimentFiles().write(F::Micro, planrec::event(name, attempt, state, lastMove, rounded(since), duration));
-        trials::writeEventRow(name, state, lastMove, "pragmatic", rounded(since), duration);
-        if (name == "Start_Trial") path().start(state);
-        else if (name == "Move_to_new_State" || name == "Attempt_Restarted") path().add(state, false);
+        const double time = roundHalfEven(since, 3);
+        experimentFiles().write(F::Micro, planrec::event(name, attempt, state, lastMove, time, duration));
+        trials::followEvent(name, state, lastMove, "pragmatic", time, duration);
     }
     void moveGroups(const std::string& state, const std::string& lastMove, double since, int16_t moves) override {
-        const double time = rounded(since);
-        experimentFiles().write(F::States, exprec::moveGroup(state, "pragmatic", time));
-        experimentFiles().write(F::Moves, exprec::moveGroup(lastMove, "pragmatic", time));
-        if (exprec::breaksLineAfter(moves))
-            for (const auto& r : exprec::lineBreak(settings().Current_Trial)) both(r);
+        trials::writeMoveGroups(state, lastMove, "pragmatic", since, moves);
     }
-    void trialOpened(int16_t trial) override { both(exprec::trialOpening(trial)); }
-    void attemptOpened(int16_t attempt) override { both(planrec::attemptOpening(attempt)); }
+    void trialOpened(int16_t trial) override { trials::writeTrialOpening(trial); }
+    void attemptOpened(int16_t attempt) override {
+        for (auto which : {F::States, F::Moves}) experimentFiles().write(which, planrec::attemptOpening(attempt));
+    }
     void trialEnded(int16_t trial, const PlanningResult& result) override {
         GlobalSettings& g = settings();
         // A trial beyond the last (there is none in this experiment) has no column and no slot.
@@ -76,10 +61,7 @@ public:
         if (static_cast<size_t>(trial) < g.Planning_Results.size())
             g.Planning_Results[static_cast<size_t>(trial)] = result;
     }
-    void trialClosed() override {
-        both(exprec::trialClosing());
-        experimentFiles().sync();
-    }
+    void trialClosed() override { trials::closeTrialLines(); }
     std::string newWriteFailures() override { return experimentFiles().takeNewFailures(); }
 };
 

@@ -15,12 +15,6 @@ using F = ExperimentFiles;
 
 double rounded(double seconds) { return roundHalfEven(seconds, 3); }
 
-// The current trial's path, for its picture.
-pathpicture::Path& path() {
-    static pathpicture::Path p;
-    return p;
-}
-
 void both(const records::Record& r) {
     experimentFiles().write(F::States, r);
     experimentFiles().write(F::Moves, r);
@@ -31,7 +25,7 @@ void queuePicture(const TrialResult& r) {
     if (r.discs < 1 || r.discs > 7) return;
     const GlobalSettings& g = settings();
     const tables::RunIdentity& run = tables::currentRun();
-    pathpicture::Drawing d = path().hanoi(r.discs, r.target, r.pCount, g.Group_Device == 2 ? r.eTotal : 0);
+    pathpicture::Drawing d = pathpicture::trialPath().hanoi(r.discs, r.target, r.pCount, g.Group_Device == 2 ? r.eTotal : 0);
     d.file = g.Output_Folder + "paths/" + run.run + "_trial" + std::to_string(r.trial) + ".png";
     d.title = "Subject " + run.subject + ", trial " + std::to_string(r.trial) + " (Hanoi, " +
               std::to_string(r.discs) + " discs)";
@@ -51,10 +45,13 @@ void writeEvent(const std::string& event, const std::string& state, const std::s
                 const std::string& devMode, double sinceTrialStart, const FieldValue& duration) {
     const double time = rounded(sinceTrialStart);
     experimentFiles().write(F::Micro, exprec::event(event, state, lastMove, devMode, time, duration));
+    followEvent(event, state, lastMove, devMode, time, duration);
+}
+
+void followEvent(const std::string& event, const std::string& state, const std::string& lastMove,
+                 const std::string& devMode, double time, const FieldValue& duration) {
     writeEventRow(event, state, lastMove, devMode, time, duration);
-    if (event == "Start_Trial") path().start(state);
-    else if (event == "Move_to_new_State" || event == "pragmatic_>_epistemic" || event == "epistemic_>_pragmatic")
-        path().add(state, devMode == "epistemic");
+    pathpicture::trialPath().follow(event, state, devMode == "epistemic");
 }
 
 void writeTrialOpening(int16_t trial) { both(exprec::trialOpening(trial)); }

@@ -20,14 +20,16 @@ void beginRun(int experiment, const platform::DateTime& now);
 // One event line of the micro file for the current trial; `sinceTrialStart` in seconds.
 void writeEvent(const std::string& event, const std::string& state, const std::string& lastMove,
                 const std::string& devMode, double sinceTrialStart, const FieldValue& duration);
+// What every event line of the micro file (of either experiment) adds beside it: its row
+// of events.csv and, for the trial's picture, its step of the path. `time` already rounded.
+void followEvent(const std::string& event, const std::string& state, const std::string& lastMove,
+                 const std::string& devMode, double time, const FieldValue& duration);
 // The opening group of a trial in the states and moves files.
 void writeTrialOpening(int16_t trial);
 // One legal move's groups in the states and moves files, then the line break when
 // `moves` (the solve-mode move count) stands at 50, 100, 150, 200 or 250.
 void writeMoveGroups(const std::string& state, const std::string& lastMove, const std::string& devMode,
                      double sinceTrialStart, int16_t moves);
-// One event line of the micro file also makes one row of events.csv.
-//
 // A solved trial: its row of trials.csv, its macro group (main trials only) and its slot
 // of the summary arrays. A trial beyond Nr_of_Trials has neither a macro column nor a
 // slot and is kept in the micro, states and moves files and the tables.
