@@ -26,13 +26,9 @@ void queuePicture(int16_t trial, const PlanningResult& r) {
     auto d = pathpicture::trialPath().limited(g.Problem_Goal[entry], g.Problem_Heights[entry], g.Problem_Discs[entry],
                             puzzle::Rules::limitedWindow(puzzle), r.Moves, r.Minimum);
     if (!d) return;
-    const tables::RunIdentity& run = tables::currentRun();
-    d->file = g.Output_Folder + "paths/" + run.run + "_trial" + std::to_string(trial) + ".png";
-    d->title = "Subject " + run.subject + ", trial " + std::to_string(trial) + " (" + puzzle + ", problem " +
-               std::to_string(r.Problem) + ")";
     if (!r.Solved) d->caption += "; not solved";
     if (r.Attempts > 1) d->caption += "; attempt " + std::to_string(r.Attempts);
-    pathpicture::queue(std::move(*d));
+    trials::queuePicture(std::move(*d), trial, puzzle + ", problem " + std::to_string(r.Problem));
 }
 
 class FileRecorder : public Recorder {

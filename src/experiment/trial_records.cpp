@@ -21,15 +21,11 @@ void both(const records::Record& r) {
 }
 
 // Graphs above 7 discs (6561 positions and more) are too dense to be read in a picture.
-void queuePicture(const TrialResult& r) {
+void queueHanoiPicture(const TrialResult& r) {
     if (r.discs < 1 || r.discs > 7) return;
     const GlobalSettings& g = settings();
-    const tables::RunIdentity& run = tables::currentRun();
-    pathpicture::Drawing d = pathpicture::trialPath().hanoi(r.discs, r.target, r.pCount, g.Group_Device == 2 ? r.eTotal : 0);
-    d.file = g.Output_Folder + "paths/" + run.run + "_trial" + std::to_string(r.trial) + ".png";
-    d.title = "Subject " + run.subject + ", trial " + std::to_string(r.trial) + " (Hanoi, " +
-              std::to_string(r.discs) + " discs)";
-    pathpicture::queue(std::move(d));
+    queuePicture(pathpicture::trialPath().hanoi(r.discs, r.target, r.pCount, g.Group_Device == 2 ? r.eTotal : 0),
+                 r.trial, "Hanoi, " + std::to_string(r.discs) + " discs");
 }
 
 }  // namespace
@@ -39,6 +35,13 @@ void beginRun(int experiment, const platform::DateTime& now) {
     pathpicture::takeQueued();
     pathpicture::written().clear();
     pathpicture::failed().clear();
+}
+
+void queuePicture(pathpicture::Drawing d, int trial, const std::string& what) {
+    const tables::RunIdentity& run = tables::currentRun();
+    d.file = settings().Output_Folder + "paths/" + run.run + "_trial" + std::to_string(trial) + ".png";
+    d.title = "Subject " + run.subject + ", trial " + std::to_string(trial) + " (" + what + ")";
+    pathpicture::queue(std::move(d));
 }
 
 void writeEvent(const std::string& event, const std::string& state, const std::string& lastMove,
@@ -68,7 +71,7 @@ void writeMoveGroups(const std::string& state, const std::string& lastMove, cons
 void writeTrialResult(const TrialResult& r) {
     GlobalSettings& g = settings();
     writeTrialRow(tables::hanoiTrial(r, g.Group_Device));
-    queuePicture(r);
+    queueHanoiPicture(r);
     if (r.trial < 0 || r.trial > g.Nr_of_Trials) return;
     if (r.trial > 0) experimentFiles().write(F::Macro, exprec::macroTrial(r));
     const auto i = static_cast<size_t>(r.trial);

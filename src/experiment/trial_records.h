@@ -9,6 +9,7 @@
 #include "base/field_value.h"
 #include "base/platform.h"
 #include "experiment/experiment_records.h"
+#include "experiment/path_picture.h"
 #include "experiment/tidy_tables.h"
 
 namespace trials {
@@ -38,6 +39,9 @@ void writeTrialResult(const TrialResult& result);
 // leaves experiment 1's conditions empty and names the trial's problem.
 void writeEventRow(const std::string& event, const std::string& state, const std::string& lastMove,
                    const std::string& devMode, double time, const FieldValue& duration);
+// A finished trial's path picture, named by the run and `trial` and titled with `what`
+// ("Hanoi, 5 discs"), waiting for the window to paint it.
+void queuePicture(pathpicture::Drawing d, int trial, const std::string& what);
 // One finished trial's row of trials.csv.
 void writeTrialRow(const tables::TrialRow& row);
 // Ends the trial's states and moves lines and hands the data files to the disk.
