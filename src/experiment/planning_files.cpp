@@ -21,14 +21,13 @@ void queuePicture(int16_t trial, const PlanningResult& r) {
     if (entry >= g.Problem_Goal.size() || entry >= g.Problem_Heights.size() || entry >= g.Problem_Type.size() ||
         entry >= g.Problem_Discs.size())
         return;
-    const std::string type = g.Problem_Type[entry];
-    const std::string puzzle = type == "ToH" ? "Hanoi" : type == "ToV" ? "Veldmoor" : "London";
+    const std::string type = puzzle::towerTypeOfToken(g.Problem_Type[entry]);
     auto d = pathpicture::trialPath().limited(g.Problem_Goal[entry], g.Problem_Heights[entry], g.Problem_Discs[entry],
-                            puzzle::Rules::limitedWindow(puzzle), r.Moves, r.Minimum);
+                                              puzzle::Rules::limitedWindow(type), r.Moves, r.Minimum);
     if (!d) return;
     if (!r.Solved) d->caption += "; not solved";
     if (r.Attempts > 1) d->caption += "; attempt " + std::to_string(r.Attempts);
-    trials::queuePicture(std::move(*d), trial, puzzle + ", problem " + std::to_string(r.Problem));
+    trials::queuePicture(std::move(*d), trial, type + ", problem " + std::to_string(r.Problem));
 }
 
 class FileRecorder : public Recorder {

@@ -4,6 +4,7 @@
 
 #include "base/number_forms.h"
 #include "puzzle/goals.h"
+#include "puzzle/rules.h"
 
 namespace tables {
 
@@ -226,8 +227,7 @@ TrialRow planningTrial(int trial, const PlanningResult& r) {
     };
     TrialRow row;
     row.trial = trial;
-    const std::string type = at(g.Problem_Type);
-    row.puzzle = type == "ToL" ? "London" : type == "ToV" ? "Veldmoor" : type == "ToH" ? "Hanoi" : type;
+    row.puzzle = puzzle::towerTypeOfToken(at(g.Problem_Type));
     row.discs = at(g.Problem_Discs);
     // The poles' heights apart ("3/2/1"), so that no reader takes them for one number.
     for (char c : at(g.Problem_Heights)) row.heights += (row.heights.empty() ? "" : "/") + std::string(1, c);

@@ -2,6 +2,13 @@
 
 namespace puzzle {
 
+std::string towerTypeOfToken(const std::string& token) {
+    if (token == "ToL") return "London";
+    if (token == "ToV") return "Veldmoor";
+    if (token == "ToH") return "Hanoi";
+    return "";
+}
+
 namespace {
 
 template <class Tower>

@@ -45,6 +45,10 @@ struct Rules {
     }
 };
 
+// The tower type ("London", "Veldmoor", "Hanoi") a problem's token ("ToL", "ToV", "ToH")
+// names, "" for any other token.
+std::string towerTypeOfToken(const std::string& token);
+
 // The first failed check for moving disc d from tower f to tower t, Legal when none
 // fails. Cheap: builds no text, so the solver can use it.
 template <class Tower>
