@@ -5,16 +5,6 @@
 #include "experiment/experiment_files.h"
 #include "experiment/experiment_records.h"
 
-namespace {
-
-std::string joined(const std::string& a, const std::string& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    return a + "\r\n" + b;
-}
-
-}  // namespace
-
 std::string summaryPath() { return settings().Output_Folder + "Summary.txt"; }
 std::string spssPath() { return settings().Output_Folder + "Sum_SPSS.txt"; }
 std::string freeAnswerPath() { return settings().Output_Folder + "FreeAnswer_" + exprec::subjectText() + ".txt"; }
@@ -32,7 +22,7 @@ std::string writeClosingRecords() {
 }
 
 std::string Write_Summaries() {
-    return joined(writeBlock(summaryPath(), exprec::summaryBlock()), writeBlock(spssPath(), exprec::spssBlock()));
+    return writeSummaryFiles(summaryPath(), exprec::summaryBlock(), spssPath(), exprec::spssBlock());
 }
 
 std::string writeFreeAnswer(const std::string& answer) {

@@ -121,3 +121,12 @@ std::string writeBlock(const std::string& path, const std::vector<records::Recor
     if (!f.close() && error.empty()) error = f.error();
     return error;
 }
+
+std::string writeSummaryFiles(const std::string& summaryPath, const std::vector<records::Record>& summary,
+                              const std::string& spssPath, const std::vector<records::Record>& spss) {
+    const std::string a = writeBlock(summaryPath, summary);
+    const std::string b = writeBlock(spssPath, spss);
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return a + "\r\n" + b;
+}

@@ -62,3 +62,7 @@ ExperimentFiles& experimentFiles();
 // Writes a whole block to a file opened for appending, then closes it (summary, SPSS and
 // free-answer files). The error text names the file; "" means success.
 std::string writeBlock(const std::string& path, const std::vector<records::Record>& block);
+// A run's two summary files: the summary block to its file, then the SPSS block to its
+// own, each as writeBlock does; "" or what failed, one file a line.
+std::string writeSummaryFiles(const std::string& summaryPath, const std::vector<records::Record>& summary,
+                              const std::string& spssPath, const std::vector<records::Record>& spss);

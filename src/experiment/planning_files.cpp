@@ -102,11 +102,7 @@ std::string summaryPath() { return settings().Output_Folder + planrec::summaryNa
 std::string spssPath() { return settings().Output_Folder + planrec::spssName(); }
 
 std::string Write_Summaries() {
-    const std::string a = writeBlock(summaryPath(), planrec::summaryBlock());
-    const std::string b = writeBlock(spssPath(), planrec::spssBlock());
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    return a + "\r\n" + b;
+    return writeSummaryFiles(summaryPath(), planrec::summaryBlock(), spssPath(), planrec::spssBlock());
 }
 
 Recorder& recorder() {
