@@ -143,10 +143,10 @@ void frm_ToLV_twin::showEvent(QShowEvent* e) {
     // The main window keeps the focus.
     frm_ToLV* main = mainWindow();
     if (!main || !main->isVisible()) return;
-    // A goal in full view beside its window, above it where there is no room beside it (a
-    // trial window of any size, a maximised window): the main window takes the focus
-    // without coming up over it.
-    if (trialGoal_ || (goal_ && main->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    // A goal in full view beside its window, never over its towers: where there is no room
+    // beside it (a maximised window, one at the screen's edge) it goes where the window
+    // leaves room, and the main window takes the focus without coming up over it.
+    if (goal_) {
         move(main->goalDisplayPlace(frameGeometry().size()).topLeft());
         raise();
         main->activateWindow();

@@ -210,6 +210,29 @@ private slots:
         QVERIFY(fixture::missingControls(main, main->game().view).isEmpty());
     }
 
+    // A window at the screen's right edge leaves no room right of it: the loaded problem's
+    // goal goes left of it, in full view, over none of its towers, and comes up over it.
+    void aLoadedProblemsGoalAtTheRightEdgeCoversNoTower() {
+        settings().Input_file = QUARNEL_SOURCE_DIR "/Input/Towers.txt";
+        london::Read_Problems();
+        frm_ToLV* main = openMain("London", "3");
+        const QRect room = main->screen()->availableGeometry();
+        const QWidget* c = main->findChild<QWidget*>("PicTower(3)");
+        main->resize(c->mapTo(main, QPoint(c->width(), 0)).x() + 4, main->height());
+        main->move(room.right() + 1 - main->frameGeometry().width(), room.top());
+        fakes->dialogs.answers = {"13"};
+        QTest::keyClick(main, Qt::Key_L, Qt::ControlModifier);
+        frm_ToLV_twin* goal = twin();
+        QVERIFY(goal && goal->isVisible());
+        const QRect shown = goal->frameGeometry();
+        QVERIFY(room.contains(shown));
+        QCOMPARE(shown.right(), main->frameGeometry().left() - 1);
+        for (const char* name : {"PicTower(1)", "PicTower(2)", "PicTower(3)"}) {
+            const QWidget* tower = main->findChild<QWidget*>(name);
+            QVERIFY2(!shown.intersects(QRect(tower->mapToGlobal(QPoint(0, 0)), tower->size())), name);
+        }
+    }
+
     // A loaded problem's long note (a published set names its source) is shown whole in the
     // goal display, on the lines it needs, as in a trial of experiment 2.
     void aLoadedProblemsLongNoteIsShownWhole() {
