@@ -10,8 +10,6 @@ namespace tables {
 
 namespace {
 
-std::string header(const std::vector<std::string>& columns) { return csvLine(columns); }
-
 template <class T>
 std::string number(const std::optional<T>& v) {
     if (!v) return "";
@@ -20,6 +18,16 @@ std::string number(const std::optional<T>& v) {
 }
 
 std::string flag(bool v) { return v ? "1" : "0"; }
+
+// The seconds a recorded time holds; a single as the data files write it ("1.25").
+std::optional<double> seconds(const FieldValue& v) {
+    switch (v.kind()) {
+    case FieldValue::Kind::Whole: return static_cast<double>(std::get<long long>(v.value()));
+    case FieldValue::Kind::Single: return std::stod(float32Text(std::get<float>(v.value())));
+    case FieldValue::Kind::Double: return std::get<double>(v.value());
+    default: return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -41,8 +49,8 @@ const std::vector<std::string>& trialColumns() {
     return columns;
 }
 
-std::string eventsHeader() { return header(eventColumns()); }
-std::string trialsHeader() { return header(trialColumns()); }
+std::string eventsHeader() { return csvLine(eventColumns()); }
+std::string trialsHeader() { return csvLine(trialColumns()); }
 
 void appendField(std::string& out, const std::string& value) {
     if (value.find_first_of(",\"\r\n") == std::string::npos) {
@@ -182,12 +190,7 @@ bool hasNoDuration(const std::string& event) { return event == "Start_Trial" || 
 
 std::optional<double> durationValue(const std::string& event, const FieldValue& duration) {
     if (hasNoDuration(event)) return std::nullopt;
-    switch (duration.kind()) {
-    case FieldValue::Kind::Whole: return static_cast<double>(std::get<long long>(duration.value()));
-    case FieldValue::Kind::Single: return std::stod(float32Text(std::get<float>(duration.value())));
-    case FieldValue::Kind::Double: return std::get<double>(duration.value());
-    default: return std::nullopt;
-    }
+    return seconds(duration);
 }
 
 TrialRow hanoiTrial(const TrialResult& r, int device) {
@@ -219,12 +222,6 @@ TrialRow planningTrial(int trial, const PlanningResult& r) {
     const GlobalSettings& g = settings();
     const auto entry = static_cast<size_t>(std::max<int16_t>(r.Problem, 0));
     auto at = [&](const auto& table) { return entry < table.size() ? table[entry] : typename std::decay_t<decltype(table)>::value_type{}; };
-    auto seconds = [](const FieldValue& v) -> std::optional<double> {
-        if (v.kind() == FieldValue::Kind::Double) return std::get<double>(v.value());
-        if (v.kind() == FieldValue::Kind::Single) return std::get<float>(v.value());
-        if (v.kind() == FieldValue::Kind::Whole) return static_cast<double>(std::get<long long>(v.value()));
-        return std::nullopt;
-    };
     TrialRow row;
     row.trial = trial;
     row.puzzle = puzzle::towerTypeOfToken(at(g.Problem_Type));
