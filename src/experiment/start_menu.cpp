@@ -15,11 +15,6 @@ StartMenu::ProblemReader& problemReader() {
     return reader;
 }
 
-// Every command of the menu sounds only while sounds are switched on.
-void Sound(const char* file) {
-    playIfSoundsOn(file);
-}
-
 // The windows the menu's Exit closes, in this order.
 const WindowId WindowsClosedOnExit[] = {WindowId::frm_ToH,  WindowId::frm_ToH_twin,  WindowId::frm_Instructions_ToH,
                                         WindowId::frm_ToLV, WindowId::frm_ToLV_twin, WindowId::frm_Instructions_ToLV,
@@ -48,7 +43,7 @@ void StartMenu::Form_Load() {
         s.Disc_Type_Suffix = "";
         s.Different_Interfaces = 0;
         s.Sounds_On = -1;
-        Sound("startmodern.wav");
+        playIfSoundsOn("startmodern.wav");
     }
     // Five discriminable discs are a state of a game window, never a menu choice.
     if (s.Disc_Type_Suffix == "_5d") s.Disc_Type_Suffix = "";
@@ -155,7 +150,7 @@ void StartMenu::Open_Experiment(WindowId settingsWindow) {
     host_.show(WindowId::frm_Background);
     host_.show(settingsWindow);
     host_.closeMenu();
-    Sound("goin.wav");
+    playIfSoundsOn("goin.wav");
 }
 
 void StartMenu::cmdExit_Click() {
@@ -184,35 +179,35 @@ void StartMenu::mDiscNumber_Click(int discs) {
     if (discs < 2 || discs > 10) return;
     settings().nr_discs = std::to_string(discs);
     feedback_ = "Using " + settings().nr_discs + " discs";
-    Sound(sounds[discs - 2]);
+    playIfSoundsOn(sounds[discs - 2]);
 }
 
 void StartMenu::mDiscsLabels_Click() {
     settings().Disc_Type_Suffix = "_nr";
     feedback_ = "Using discs WITH labels";
-    Sound("startModern.wav");
+    playIfSoundsOn("startModern.wav");
 }
 void StartMenu::mDiscsNoLabels_Click() {
     settings().Disc_Type_Suffix = "";
     feedback_ = "Using discs WITHOUT labels";
-    Sound("blib.wav");
+    playIfSoundsOn("blib.wav");
 }
 
 void StartMenu::mCommonInterface_Click() {
     settings().Different_Interfaces = 0;
     feedback_ = "Using SAME interfaces for pragmatic/epistemic modes";
-    Sound("deeppush.wav");
+    playIfSoundsOn("deeppush.wav");
 }
 void StartMenu::mDifferentInterfaces_Click() {
     settings().Different_Interfaces = -1;
     feedback_ = "Using DIFFERENT interfaces for pragmatic/epistemic modes";
-    Sound("deeppush.wav");
+    playIfSoundsOn("deeppush.wav");
 }
 
 void StartMenu::mSoundsOn_Click() {
     settings().Sounds_On = -1;
     feedback_ = "Sounds switched ON";
-    Sound("startmodern.wav");
+    playIfSoundsOn("startmodern.wav");
 }
 void StartMenu::mSoundsOff_Click() {
     settings().Sounds_On = 0;
@@ -228,11 +223,11 @@ void StartMenu::mToggleRunning_Mode_Click() {
         s.Running_mode = runModeText(RunMode::Test);
         feedback_ = "Switched into 'Test' mode";
     }
-    Sound("blib.wav");
+    playIfSoundsOn("blib.wav");
 }
 
 void StartMenu::mAbout_Click() {
     host_.show(WindowId::frm_About);
     // As the About commands of the game windows do.
-    Sound("info1.wav");
+    playIfSoundsOn("info1.wav");
 }
