@@ -21,14 +21,9 @@ bool isNumber(const std::string& s) {
     return from < s.size() && std::all_of(s.begin() + static_cast<long>(from), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool startsWith(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
-bool endsWith(const std::string& s, const std::string& p) {
-    return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
-}
-
 // "<prefix><number>.txt"
 bool numbered(const std::string& name, const std::string& prefix) {
-    return startsWith(name, prefix) && endsWith(name, ".txt") &&
+    return name.starts_with(prefix) && name.ends_with(".txt") &&
            isNumber(name.substr(prefix.size(), name.size() - prefix.size() - 4));
 }
 
@@ -89,7 +84,7 @@ void trialLines(Check& c, const Line& l, const std::string& marker, const std::s
     // An open line ends with its comma, so its last field is empty.
     const size_t stop = closed || f.back().empty() ? f.size() - 1 : f.size();
     while (i < stop) {
-        if (startsWith(f[i], "[") && endsWith(f[i], "> ")) {
+        if (f[i].starts_with("[") && f[i].ends_with("> ")) {
             if (i + 1 >= stop || !isNumber(f[i + 1])) return c.fault(l, "an opening group without its number");
             i += 2;
         } else {
@@ -122,11 +117,11 @@ void macro(Check& c, const Line& l, size_t& names) {
 // Summary.txt and Sum_SPSS.txt: blocks between their markers, rows as long as their header.
 void summary(Check& c, const Line& l, size_t& header, bool spss) {
     const auto& f = l.fields;
-    if (f.size() == 1 && startsWith(f[0], "[Summary_ID_") && endsWith(f[0], "_START]-->")) {
+    if (f.size() == 1 && f[0].starts_with("[Summary_ID_") && f[0].ends_with("_START]-->")) {
         header = 0;
         return c.begin();
     }
-    if (f.size() == 1 && (spss ? startsWith(f[0], "<--[SumSPSS_ID_") : startsWith(f[0], "<--[Summary_ID_"))) {
+    if (f.size() == 1 && (spss ? f[0].starts_with("<--[SumSPSS_ID_") : f[0].starts_with("<--[Summary_ID_"))) {
         return c.finish();
     }
     if (!c.open) return c.fault(l, "a line outside a run's block");
@@ -136,7 +131,7 @@ void summary(Check& c, const Line& l, size_t& header, bool spss) {
     }
     if (header == 0) return c.fault(l, "a row before its header");
     // A marked line of its own inside the block ("[Total_Score]> ", experiment 2).
-    if (!f.empty() && startsWith(f[0], "[") && endsWith(f[0], "> ")) return;
+    if (!f.empty() && f[0].starts_with("[") && f[0].ends_with("> ")) return;
     if (f.size() != header) return c.fault(l, fieldsText(l, header));
     if (f.back() != (spss ? "[eol.]" : "[+]")) return c.fault(l, "a row without its end marker");
 }
@@ -145,7 +140,7 @@ void summary(Check& c, const Line& l, size_t& header, bool spss) {
 void freeAnswer(Check& c, const Line& l) {
     const auto& f = l.fields;
     if (f.size() != 1) return c.fault(l, count(f.size(), "fields") + " where a free-answer line has 1");
-    if (startsWith(f[0], "Free Answer of Subject_ID = ")) c.begin();
+    if (f[0].starts_with("Free Answer of Subject_ID = ")) c.begin();
     else if (f[0] == "+++ finis .") c.finish();
 }
 
@@ -164,7 +159,7 @@ void table(Check& c, const Line& l, const std::vector<std::string>& columns, std
 std::optional<Kind> kindOf(const std::string& fileName) {
     if (fileName == tables::EventsFile) return Kind::Events;
     if (fileName == tables::TrialsFile) return Kind::Trials;
-    const std::string name = startsWith(fileName, "ToL_") ? fileName.substr(4) : fileName;
+    const std::string name = fileName.starts_with("ToL_") ? fileName.substr(4) : fileName;
     if (name == "Macro.txt") return Kind::Macro;
     if (name == "Summary.txt") return Kind::Summary;
     if (name == "Sum_SPSS.txt") return Kind::Spss;

@@ -49,7 +49,7 @@ std::string subjectOf(const std::string& name) {
 void deriveEvents(const std::string& path, Tables& t) {
     const std::string name = fileName(path);
     const std::string subject = subjectOf(name);
-    const int experiment = name.rfind("ToL_", 0) == 0 ? 2 : 1;
+    const int experiment = name.starts_with("ToL_") ? 2 : 1;
     datalines::Reader reader(path);
     datalines::Line l;
     std::string run;
