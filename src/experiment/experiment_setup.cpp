@@ -78,8 +78,31 @@ void Size_Summary_Arrays() {
     g.e_Time.assign(slots, 0.0f);
 }
 
-void Write_Macro_Header() {
-    for (const auto& r : exprec::macroHeader()) experimentFiles().write(ExperimentFiles::Macro, r);
+std::string openDataFiles(const OpeningLines& lines) {
+    ExperimentFiles& files = experimentFiles();
+    const platform::DateTime now = platform::clock().now();
+    trials::beginRun(lines.experiment, now);
+    const std::string error = files.open();
+    if (!error.empty()) return "The data files cannot be opened, so the experiment cannot start:\r\n" + error;
+
+    using F = ExperimentFiles;
+    files.write(F::Macro, exprec::macroNewId(now));
+    for (const auto& r : lines.macroHeader()) files.write(F::Macro, r);
+    files.write(F::Macro, lines.macroStart(platform::clock().now()));
+    files.write(F::Micro, exprec::microNewId());
+    files.write(F::Micro, exprec::microStart(platform::clock().now()));
+    files.write(F::Micro, lines.microHeader());
+    for (auto [which, marker] : {std::pair{F::States, "[States_start]> "}, std::pair{F::Moves, "[Moves_start]> "}}) {
+        files.write(which, exprec::filesNewId());
+        files.write(which, lines.filesHeader(marker));
+        files.write(which, lines.filesStart(marker, platform::clock().now()));
+    }
+    if (files.anyFailure()) {
+        const std::string report = files.failureReport();
+        files.discard();
+        return "The data files cannot be written, so the experiment cannot start:\r\n" + report;
+    }
+    return "";
 }
 
 std::string Open_Data_Files() {
@@ -89,31 +112,8 @@ std::string Open_Data_Files() {
     g.Micro_File = g.Output_Folder + "micro_" + id + ".txt";
     g.States_File = g.Output_Folder + "States_" + id + ".txt";
     g.Moves_File = g.Output_Folder + "Moves_" + id + ".txt";
-
-    ExperimentFiles& files = experimentFiles();
-    const platform::DateTime now = platform::clock().now();
-    trials::beginRun(1, now);
-    const std::string error = files.open();
-    if (!error.empty()) return "The data files cannot be opened, so the experiment cannot start:\r\n" + error;
-
-    using F = ExperimentFiles;
-    files.write(F::Macro, exprec::macroNewId(now));
-    Write_Macro_Header();
-    files.write(F::Macro, exprec::macroStart(platform::clock().now()));
-    files.write(F::Micro, exprec::microNewId());
-    files.write(F::Micro, exprec::microStart(platform::clock().now()));
-    files.write(F::Micro, exprec::microHeader());
-    for (auto [which, marker] : {std::pair{F::States, "[States_start]> "}, std::pair{F::Moves, "[Moves_start]> "}}) {
-        files.write(which, exprec::filesNewId());
-        files.write(which, exprec::filesHeader(marker));
-        files.write(which, exprec::filesStart(marker, platform::clock().now()));
-    }
-    if (files.anyFailure()) {
-        const std::string report = files.failureReport();
-        files.discard();
-        return "The data files cannot be written, so the experiment cannot start:\r\n" + report;
-    }
-    return "";
+    return openDataFiles({1, exprec::macroHeader, exprec::macroStart, exprec::microHeader, exprec::filesHeader,
+                          exprec::filesStart});
 }
 
 void Default_Subject_Data() {

@@ -3,6 +3,10 @@
 // deriving the group conditions, sizing the summary arrays, opening the data files with
 // their opening lines, and the skip path's fixed answers.
 #include <string>
+#include <vector>
+
+#include "base/platform.h"
+#include "experiment/record.h"
 
 // The group list's entries, entry 0 ("?") first.
 inline constexpr const char* GroupEntries[5] = {"?", "1: pragmatic only | minimize next",
@@ -39,7 +43,20 @@ void Size_Summary_Arrays();
 // Builds the four paths, opens the data files and writes their opening lines. Returns ""
 // or the message for the experimenter (which file and why); on failure no file stays open.
 std::string Open_Data_Files();
-void Write_Macro_Header();
+
+// Where the two experiments' data files differ in their opening lines.
+struct OpeningLines {
+    int experiment;  // 1 or 2
+    std::vector<records::Record> (*macroHeader)();
+    records::Record (*macroStart)(const platform::DateTime& now);
+    records::Record (*microHeader)();
+    records::Record (*filesHeader)(const std::string& marker);
+    records::Record (*filesStart)(const std::string& marker, const platform::DateTime& now);
+};
+// Opens the data files at the paths held in settings() for a run of `lines.experiment`
+// and writes their opening lines. Returns "" or the message for the experimenter; on
+// failure no file stays open, and none that this start made stays behind.
+std::string openDataFiles(const OpeningLines& lines);
 
 // The skip path: fixed answers (with the demo record) and straight to main trial 1.
 void Default_Subject_Data();

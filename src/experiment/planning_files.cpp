@@ -4,6 +4,7 @@
 #include "base/platform.h"
 #include "experiment/experiment_files.h"
 #include "experiment/experiment_records.h"
+#include "experiment/experiment_setup.h"
 #include "experiment/path_picture.h"
 #include "experiment/planning_records.h"
 #include "experiment/tidy_tables.h"
@@ -74,28 +75,8 @@ std::string Open_Data_Files() {
     g.States_File = g.Output_Folder + planrec::statesName();
     g.Moves_File = g.Output_Folder + planrec::movesName();
 
-    ExperimentFiles& files = experimentFiles();
-    trials::beginRun(2, platform::clock().now());
-    const std::string error = files.open();
-    if (!error.empty()) return "The data files cannot be opened, so the experiment cannot start:\r\n" + error;
-
-    files.write(F::Macro, exprec::macroNewId(platform::clock().now()));
-    for (const auto& r : planrec::macroHeader()) files.write(F::Macro, r);
-    files.write(F::Macro, planrec::macroStart(platform::clock().now()));
-    files.write(F::Micro, exprec::microNewId());
-    files.write(F::Micro, exprec::microStart(platform::clock().now()));
-    files.write(F::Micro, planrec::microHeader());
-    for (auto [which, marker] : {std::pair{F::States, "[States_start]> "}, std::pair{F::Moves, "[Moves_start]> "}}) {
-        files.write(which, exprec::filesNewId());
-        files.write(which, planrec::filesHeader(marker));
-        files.write(which, planrec::filesStart(marker, platform::clock().now()));
-    }
-    if (files.anyFailure()) {
-        const std::string report = files.failureReport();
-        files.discard();
-        return "The data files cannot be written, so the experiment cannot start:\r\n" + report;
-    }
-    return "";
+    return openDataFiles({2, planrec::macroHeader, planrec::macroStart, planrec::microHeader, planrec::filesHeader,
+                          planrec::filesStart});
 }
 
 std::string summaryPath() { return settings().Output_Folder + planrec::summaryName(); }
