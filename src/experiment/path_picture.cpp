@@ -39,6 +39,16 @@ Path& trialPath() {
     return p;
 }
 
+void Path::trace(Drawing& d, const std::vector<int>& at, int goal) const {
+    const puzzle::StateGraph& g = *d.graph;
+    if (!at.empty()) d.start = at.front();
+    d.goal = goal;
+    d.shortest = g.shortestPath(d.start, d.goal);
+    // Only a step between neighbours is a move; anything else is a jump and not drawn.
+    for (size_t k = 1; k < at.size(); ++k)
+        if (g.adjacent(at[k - 1], at[k])) d.steps.push_back({at[k - 1], at[k], visits_[k].explore});
+}
+
 Drawing Path::hanoi(int16_t n, int16_t target, long long solveMoves, int exploreMoves) const {
     Drawing d;
     d.graph = hanoiGraph(n);
@@ -48,12 +58,8 @@ Drawing Path::hanoi(int16_t n, int16_t target, long long solveMoves, int explore
         const puzzle::HanoiReading r = puzzle::readHanoiState(v.state, n, puzzle::HanoiPosition{});
         at.push_back(r.ok() ? g.find(puzzle::hanoiKey(r.state.towers, n)) : -1);
     }
-    if (!at.empty()) d.start = at.front();
-    d.goal = g.find(std::string(static_cast<size_t>(n), static_cast<char>('0' + target)));
-    d.shortest = g.shortestPath(d.start, d.goal);
     // A return to where exploring began is a jump, not a move: nothing is drawn for it.
-    for (size_t k = 1; k < at.size(); ++k)
-        if (g.adjacent(at[k - 1], at[k])) d.steps.push_back({at[k - 1], at[k], visits_[k].explore});
+    trace(d, at, g.find(std::string(static_cast<size_t>(n), static_cast<char>('0' + target))));
     const long long all = solveMoves + exploreMoves;
     d.caption = std::to_string(all) + (all == 1 ? " move" : " moves");
     if (exploreMoves > 0)
@@ -81,12 +87,9 @@ std::optional<Drawing> Path::limited(const std::string& goal, const std::string&
         const auto r = puzzle::readLimitedState(v.state, poles);
         at.push_back(r ? graph->find(puzzle::buildLimitedState(r->towers)) : -1);
     }
-    if (!at.empty()) d.start = at.front();
-    d.goal = 0;  // the graph grows from the goal
-    d.shortest = graph->shortestPath(d.start, d.goal);
-    // A new attempt puts the problem back at its start: a jump, not drawn.
-    for (size_t k = 1; k < at.size(); ++k)
-        if (graph->adjacent(at[k - 1], at[k])) d.steps.push_back({at[k - 1], at[k], visits_[k].explore});
+    // A new attempt puts the problem back at its start: a jump, not drawn. The graph grows
+    // from the goal.
+    trace(d, at, 0);
     d.caption = std::to_string(moves) + (moves == 1 ? " move" : " moves") + "; minimum " + std::to_string(minimum);
     return d;
 }

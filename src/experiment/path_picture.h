@@ -52,6 +52,10 @@ private:
         std::string state;
         bool explore = false;
     };
+    // Start, goal, shortest path and the moves drawn, from `at`, the graph's position of
+    // each visit (-1 for none).
+    void trace(Drawing& d, const std::vector<int>& at, int goal) const;
+
     std::vector<Visit> visits_;
 };
 
