@@ -91,23 +91,24 @@ void StartMenu::cmdStart_Click() {
 void StartMenu::Start_Game() {
     GlobalSettings& s = settings();
     switch (selected_) {
-    case Tower::Hanoi: s.TowerType = "Hanoi"; break;
-    case Tower::London: s.TowerType = "London"; break;
-    case Tower::Babel: s.TowerType = "Babel"; break;
-    case Tower::Veldmoor: s.TowerType = "Veldmoor"; break;
-    }
-
-    if (s.TowerType == "Hanoi") {
+    case Tower::Hanoi:
+        s.TowerType = "Hanoi";
         if (host_.show(WindowId::frm_ToH)) host_.closeMenu();
-    } else if (s.TowerType == "London" || s.TowerType == "Veldmoor") {
+        break;
+    case Tower::London:
+    case Tower::Veldmoor:
+        s.TowerType = selected_ == Tower::London ? "London" : "Veldmoor";
         // A fresh window, because the window reads the tower type while it loads.
         host_.close(WindowId::frm_ToLV);
         if (host_.show(WindowId::frm_ToLV)) host_.closeMenu();
-    } else {
+        break;
+    case Tower::Babel:
+        s.TowerType = "Babel";
         platform::dialogs().message("Click on 'OK' to install Hebrew fonts on your system...", "User hubris detection:",
                                     platform::Icon::Information);
         host_.showOverMenu(WindowId::frm_Hebrew);
         description_ = "You just subscribed to a fundamentalist magazine.  Please make a more reasonable choice.";
+        break;
     }
 }
 
