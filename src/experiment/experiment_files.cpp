@@ -43,8 +43,9 @@ bool ExperimentFiles::isOpen() const {
 }
 
 void ExperimentFiles::keep(Which which) {
-    const auto wanted = paths();
-    lastError_[which] = files_[which].error().empty() ? wanted[which] + " is not open" : files_[which].error();
+    // Every record of a full disk fails: the paths are built only for a failure without a reason.
+    const std::string& error = files_[which].error();
+    lastError_[which] = error.empty() ? paths()[which] + " is not open" : error;
     if (failures_[which]++ == 0) firstError_[which] = lastError_[which];
 }
 
