@@ -1,14 +1,13 @@
 #include "experiment/planning_files.h"
 
 #include "base/number_forms.h"
-#include "base/platform.h"
 #include "experiment/experiment_files.h"
-#include "experiment/experiment_records.h"
 #include "experiment/experiment_setup.h"
 #include "experiment/path_picture.h"
 #include "experiment/planning_records.h"
 #include "experiment/tidy_tables.h"
 #include "experiment/trial_records.h"
+#include "puzzle/rules.h"
 
 namespace planning {
 
