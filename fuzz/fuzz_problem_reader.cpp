@@ -9,6 +9,7 @@
 #include "london/london_state.h"
 #include "london/problem_check.h"
 #include "london/problem_reader.h"
+#include "puzzle/rules.h"
 #include "puzzle/state_text.h"
 
 namespace {
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const london::ProblemParse parse = london::parseProblems(bytes);
     for (const london::Problem& p : parse.problems) {
-        london::towerTypeOfToken(p.Type);
+        puzzle::towerTypeOfToken(p.Type);
         const puzzle::LimitedPosition shape = poles(p.Heights);
         readState(p.Start, shape);
         readState(p.Goal, shape);

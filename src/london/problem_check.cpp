@@ -6,13 +6,6 @@
 
 namespace london {
 
-std::string towerTypeOfToken(const std::string& token) {
-    if (token == "ToL") return "London";
-    if (token == "ToV") return "Veldmoor";
-    if (token == "ToH") return "Hanoi";
-    return "";
-}
-
 ProblemVerdict checkProblem(const Problem& problem, int position) {
     ProblemVerdict verdict;
     const auto fault = [&](const std::string& what) {
@@ -20,7 +13,7 @@ ProblemVerdict checkProblem(const Problem& problem, int position) {
         verdict.faults.push_back(what);
     };
     if (problem.Nr != position) fault("number out of place");
-    const std::string type = towerTypeOfToken(problem.Type);
+    const std::string type = puzzle::towerTypeOfToken(problem.Type);
     if (type.empty()) fault("unknown type");
 
     puzzle::LimitedPosition shape{};

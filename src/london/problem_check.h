@@ -22,9 +22,6 @@ inline constexpr int MaxCheckedDiscs = 8;
 // `position` is the problem's place in the file, counted from 1.
 ProblemVerdict checkProblem(const Problem& problem, int position);
 
-// The tower type a problem's token sets, "" when the token sets none.
-std::string towerTypeOfToken(const std::string& token);
-
 // For the start menu's feedback line: the problems whose minimum is not confirmed, in a
 // few words each ("" when every problem checks out).
 std::string checkSummary(const std::vector<Problem>& problems);

@@ -7,6 +7,7 @@
 #include "base/platform.h"
 #include "london/london_state.h"
 #include "london/problem_check.h"
+#include "puzzle/rules.h"
 #include "london/problem_tables.h"
 
 namespace london {
@@ -28,7 +29,7 @@ std::optional<ChosenProblem> takeProblem(long long k) {
 
     ChosenProblem chosen;
     chosen.index = entry->Nr;
-    chosen.towerType = towerTypeOfToken(problem->Type);
+    chosen.towerType = puzzle::towerTypeOfToken(problem->Type);
     // The first, the second and the last character are the heights of A, B and C.
     const std::string& h = problem->Heights;
     if (h.empty()) return std::nullopt;
