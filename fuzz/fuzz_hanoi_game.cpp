@@ -75,33 +75,33 @@ void fail(const char* what) {
 void checkReachable(const PlainHanoiGame& g) {
     int seen[11] = {};
     for (int t = 1; t <= 3; ++t) {
-        const puzzle::HanoiTower& tower = g.towers[t];
+        const puzzle::HanoiTower& tower = g.towers()[t];
         for (int k = 1; k <= HanoiGame::SlotsPerTower; ++k) {
             const int16_t d = tower.Slot[k];
             if (k > tower.Count) {
                 if (d != 0) fail("disc above the top");
                 continue;
             }
-            if (d < 1 || d > g.n) fail("no such disc on a tower");
+            if (d < 1 || d > g.nrDiscs()) fail("no such disc on a tower");
             ++seen[d];
             if (k > 1 && tower.Slot[k - 1] > d) fail("larger disc on a smaller one");
         }
     }
-    for (int d = 1; d <= g.n; ++d)
+    for (int d = 1; d <= g.nrDiscs(); ++d)
         if (seen[d] != 1) fail("a disc missing or twice");
-    if (g.disc_lifted && g.topDisc(g.fromTower()) != g.selectedDisc()) fail("held disc not on its tower");
+    if (g.discLifted() && g.topDisc(g.fromTower()) != g.selectedDisc()) fail("held disc not on its tower");
 }
 
 // What must hold after every command.
 void check(const PlainHanoiGame& g) {
-    if (g.n < 2 || g.n > 10) fail("disc count");
+    if (g.nrDiscs() < 2 || g.nrDiscs() > 10) fail("disc count");
     if (g.devMode() != WorkMode::pragmatic && g.devMode() != WorkMode::epistemic) fail("mode");
     if (g.moves() < 0 || g.eTotal() < 0 || g.errorLifts() < 0 || g.errorDrops() < 0) fail("counter below 0");
     if (const auto* main = dynamic_cast<const HanoiGame*>(&g); main && main->trial().eSwitches() < 0) fail("counter below 0");
-    if (g.pCount() < 0 || g.trace.eCount < 0 || g.trace.eCount > g.trace.eCurrentMax) fail("history index");
+    if (g.pCount() < 0 || g.trace().eCount < 0 || g.trace().eCount > g.trace().eCurrentMax) fail("history index");
     if (static_cast<int>(g.view.DiscSpace.size()) != 3 * HanoiGame::SlotsPerTower + 1) fail("slot count");
     for (int t = 1; t <= 3; ++t) {
-        const puzzle::HanoiTower& tower = g.towers[t];
+        const puzzle::HanoiTower& tower = g.towers()[t];
         if (tower.Count < 0 || tower.Count > HanoiGame::SlotsPerTower) fail("tower count");
         // The tags follow the tower records: the disc of each position up to Count, "0" above.
         for (int k = 1; k <= HanoiGame::SlotsPerTower; ++k) {
@@ -110,7 +110,7 @@ void check(const PlainHanoiGame& g) {
             if (tag != expected) fail("slot tag");
         }
     }
-    if (g.SourceTower < 1 || g.SourceTower > 3 || g.TargetTower < 1 || g.TargetTower > 3) fail("problem towers");
+    if (g.sourceTower() < 1 || g.sourceTower() > 3 || g.targetTower() < 1 || g.targetTower() > 3) fail("problem towers");
 }
 
 void setBox(PlainHanoiGame& g, const char* box, const std::string& text) { g.view.text[box] = text; }
@@ -311,7 +311,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     check(*game);
     // A twin cannot read a 10-disc state text: it shows empty towers until a state is set.
-    bool reachable = !(twin && game->n == 10);
+    bool reachable = !(twin && game->nrDiscs() == 10);
     for (int commands = 0; !in.done() && commands < 200; ++commands) {
         switch (command(*game, in, fakes.clock)) {
         case Position::Typed: reachable = false; break;
